@@ -1,0 +1,12 @@
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral(" Lorvane 2.8"));
+    window.setFixedSize(614, 338);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,131 @@
+#include "platform/codepage936.h"
+#include "platform/leadingnumber.h"
+#include "platform/singleinstance.h"
+#include "platform/textholder.h"
+
+#include <QLockFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+class PlatformTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recordKey_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::newRow("zi") << QStringLiteral("字") << -10282;
+        QTest::newRow("a-lead") << QStringLiteral("啊") << -20319;
+        QTest::newRow("several") << QStringLiteral("字啊") << -10282;
+        QTest::newRow("letter") << QStringLiteral("a") << 97;
+        QTest::newRow("blank") << QStringLiteral(" ") << 32;
+        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("not in gbk") << QString::fromUcs4(U"\U0001F600") << 63;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << 63;
+    }
+    void recordKey()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QCOMPARE(int(codepage936::recordKey(text)), key);
+    }
+
+    void roundTrip()
+    {
+        const QString text = QStringLiteral("字 ab一丨丿丶乙");
+        QCOMPARE(codepage936::decode(codepage936::encode(text)), text);
+        QCOMPARE(codepage936::encode(QStringLiteral("字")), QByteArray("\xD7\xD6"));
+        // Invalid bytes decode to something, never crash.
+        QVERIFY(!codepage936::decode(QByteArray("\xFF\x81\x00", 3)).isNull());
+    }
+
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << "34" << 34.0;
+        QTest::newRow("blanks before") << "  12" << 12.0;
+        QTest::newRow("blanks after") << "12  " << 12.0;
+        QTest::newRow("blank inside") << " 1 2" << 12.0;
+        QTest::newRow("tab and lf inside") << "1\t\n2" << 12.0;
+        QTest::newRow("cr stops") << "1\r2" << 1.0;
+        QTest::newRow("fraction") << "12.5" << 12.5;
+        QTest::newRow("negative") << "-30 " << -30.0;
+        QTest::newRow("plus") << "+7x" << 7.0;
+        QTest::newRow("exponent") << "1e3" << 1000.0;
+        QTest::newRow("negative exponent") << "25E-1" << 2.5;
+        QTest::newRow("dangling exponent") << "4e" << 4.0;
+        QTest::newRow("dangling exponent sign") << "4e-x" << 4.0;
+        QTest::newRow("comma stops") << "44,text" << 44.0;
+        QTest::newRow("leading point") << "-.5" << -0.5;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("sign only") << "-" << 0.0;
+        QTest::newRow("point only") << "." << 0.0;
+        QTest::newRow("full-width digit") << QStringLiteral("５") << 0.0;
+    }
+    void leadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(::leadingNumber(text), value);
+    }
+
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("rounded");
+        QTest::newRow("12.5") << 12.5 << qint64(12);
+        QTest::newRow("13.5") << 13.5 << qint64(14);
+        QTest::newRow("-2.5") << -2.5 << qint64(-2);
+        QTest::newRow("-3.5") << -3.5 << qint64(-4);
+        QTest::newRow("2.6") << 2.6 << qint64(3);
+        QTest::newRow("huge") << 1e300 << std::numeric_limits<qint64>::max();
+        QTest::newRow("-huge") << -1e300 << std::numeric_limits<qint64>::min();
+    }
+    void roundHalfEven()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, rounded);
+        QCOMPARE(::roundHalfEven(value), rounded);
+    }
+
+    void textHolderRunsHandlerOnEveryWrite()
+    {
+        QObject owner;
+        TextHolder holder(QStringLiteral("Text2bh"), QString(), &owner);
+        QStringList seen;
+        holder.setChangeHandler([&] { seen << holder.text(); });
+        holder.setText(QStringLiteral("字"));
+        holder.setText(QStringLiteral("字"));
+        holder.setTextQuietly(QStringLiteral("x"));
+        QCOMPARE(seen, QStringList({QStringLiteral("字"), QStringLiteral("字")}));
+        QCOMPARE(holder.objectName(), QStringLiteral("Text2bh"));
+    }
+
+    void singleInstance()
+    {
+        QTemporaryDir dir;
+        SingleInstance first(dir.path());
+        QVERIFY(first.acquire());
+        SingleInstance second(dir.path());
+        QVERIFY(!second.acquire());
+    }
+
+    void staleLockDoesNotStopTheNextStart()
+    {
+        QTemporaryDir dir;
+        QFile lock(dir.filePath(QStringLiteral("lorvane.lock")));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        // The lock of a process that no longer exists.
+        lock.write("2147483600\nlorvane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        lock.close();
+        SingleInstance next(dir.path());
+        QVERIFY(next.acquire());
+    }
+};
+
+QTEST_GUILESS_MAIN(PlatformTest)
+#include "test_platform.moc"
