@@ -1,0 +1,26 @@
+#pragma once
+
+#include "decomposition.h"
+
+#include <QString>
+#include <QStringList>
+
+// Code2 and Code3 of a record, chosen so that the window's code line shows
+// the character's real codes in increasing length.
+struct CodeChoice
+{
+    QString code2;
+    QString code3;
+    QString line;                 // the code line the window will show
+    QStringList hiddenShortCodes; // short codes the line cannot show
+};
+
+// The values Code3 may take for a code shape: its trimmed length decides
+// which pictures the window clears, so it must never clear a picture that
+// is still to be filled, and must clear a fourth picture that nothing uses.
+QStringList allowedCode3(CodeShape shape, const QString &code1, const QStringList &shortCodes);
+
+// The best choice within those bounds: as many real codes on the line as
+// the tests allow, shorter codes preferred. Every choice returned gives a
+// line (the window never keeps an old one).
+CodeChoice chooseCodes(CodeShape shape, const QString &code1, const QStringList &shortCodes);

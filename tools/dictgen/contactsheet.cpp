@@ -1,0 +1,65 @@
+#include "contactsheet.h"
+
+#include "picturestepreplay.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace {
+
+constexpr int kGap = 6;
+constexpr int kLabelHeight = 22;
+constexpr int kCellWidth = 4 * (kRootPictureWidth + kGap) + 2 * kGap;
+constexpr int kCellHeight = kLabelHeight + kRootPictureHeight + 2 * kGap;
+
+void drawPicture(QPainter &painter, const QRect &box, const ReplayedPicture &picture)
+{
+    using Content = ReplayedPicture::Content;
+    painter.fillRect(box, Qt::white);
+    switch (picture.content) {
+    case Content::Bitmap:
+        painter.drawImage(box.topLeft(), picture.image);
+        break;
+    case Content::KeyPicture:
+        painter.fillRect(box.adjusted(8, 8, -8, -8), QColor(225, 225, 225));
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("key %1").arg(picture.keyLetter));
+        break;
+    case Content::Cleared:
+        break;
+    case Content::Stale: // a fault: mark it loudly
+        painter.setPen(QPen(Qt::red, 3));
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomLeft());
+        break;
+    }
+    painter.setPen(QColor(170, 170, 255));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+} // namespace
+
+QImage drawContactSheet(const QList<ContactSheetEntry> &entries, int columns)
+{
+    const int rows = int((entries.size() + columns - 1) / columns);
+    QImage sheet(columns * kCellWidth, std::max(rows, 1) * kCellHeight, QImage::Format_RGB32);
+    sheet.fill(QColor(240, 240, 240));
+    QPainter painter(&sheet);
+    QFont font;
+    font.setPixelSize(16);
+    painter.setFont(font);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const ContactSheetEntry &entry = entries[i];
+        const QPoint origin(int(i % columns) * kCellWidth + kGap, int(i / columns) * kCellHeight + kGap);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(origin, QSize(kCellWidth - 2 * kGap, kLabelHeight)), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("%1  %2").arg(entry.record.character, entry.codeLine));
+        const std::array<ReplayedPicture, 4> pictures = replayPictureStep(entry.record, entry.bitmap);
+        for (int k = 0; k < 4; ++k) {
+            const QRect box(origin + QPoint(k * (kRootPictureWidth + kGap), kLabelHeight),
+                            QSize(kRootPictureWidth, kRootPictureHeight));
+            drawPicture(painter, box, pictures[k]);
+        }
+    }
+    return sheet;
+}

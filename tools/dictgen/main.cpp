@@ -1,0 +1,248 @@
+// Makes the code dictionary and the character bitmaps from the decomposition
+// table and the stroke outlines, checks every record against its bitmap the
+// way the window will use them, and only then puts them into the data
+// folder. Any bad input stops it with a message and leaves the folder as it
+// was.
+
+#include "characterrecord.h"
+#include "codeline.h"
+#include "contactsheet.h"
+#include "decomposition.h"
+#include "inputerror.h"
+#include "notice.h"
+#include "outputfolder.h"
+#include "selfcheck.h"
+#include "strokeoutlines.h"
+#include "platform/codepage936.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QTextStream>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kGb2312Characters = 6763;
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+struct Options
+{
+    QString decomposition;
+    QString outlines;
+    QString dataFolder;
+    QString wubiVersion;
+    QString date;
+    QStringList licences;
+    QString contactSheet;
+    quint32 seed = 0;
+    bool partial = false;
+    int threads = 2;
+};
+
+// One character made and checked, or the message that stops the run.
+struct Outcome
+{
+    CharacterData data;
+    QString error;
+    QStringList faults;
+    QList<RootFillMeasure> measures;
+};
+
+QString outlinesVersion(const QString &folder)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("package.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        throw InputError(QStringLiteral("%1: cannot read: %2").arg(file.fileName(), file.errorString()));
+    const QString version = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("version")).toString();
+    if (version.isEmpty())
+        throw InputError(QStringLiteral("%1: no version").arg(file.fileName()));
+    return version;
+}
+
+Outcome makeCharacter(const Options &options, const CharacterDecomposition &entry)
+{
+    Outcome outcome;
+    try {
+        const QString outlinePath = QDir(options.outlines).filePath(entry.character + QStringLiteral(".json"));
+        const QList<QPainterPath> strokes = readStrokeOutlines(outlinePath);
+        outcome.data = buildCharacter(entry, strokes, QStringLiteral("%1:%2").arg(options.decomposition).arg(entry.line));
+    } catch (const InputError &error) {
+        outcome.error = error.message();
+    }
+    return outcome;
+}
+
+void checkCharacter(Outcome &outcome, const QImage &bitmapReadBack)
+{
+    outcome.faults = checkRecord(outcome.data.record, bitmapReadBack)
+                     + checkAgainstStrokes(outcome.data, bitmapReadBack, &outcome.measures);
+}
+
+int run(const Options &options)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QList<CharacterDecomposition> entries = readDecomposition(options.decomposition);
+    if (!options.partial && entries.size() != kGb2312Characters)
+        throw InputError(QStringLiteral("%1: holds %2 characters, not the %3 of GB 2312 levels 1 and 2")
+                             .arg(options.decomposition).arg(entries.size()).arg(kGb2312Characters));
+    DataSources sources{outlinesVersion(options.outlines), options.wubiVersion, options.date};
+
+    QThreadPool::globalInstance()->setMaxThreadCount(options.threads);
+    QList<Outcome> outcomes = QtConcurrent::blockingMapped(
+        entries, [&](const CharacterDecomposition &entry) { return makeCharacter(options, entry); });
+    for (const Outcome &outcome : outcomes) {
+        if (!outcome.error.isEmpty())
+            throw InputError(outcome.error); // the first in table order
+    }
+    std::stable_sort(outcomes.begin(), outcomes.end(), [](const Outcome &a, const Outcome &b) {
+        return codepage936::recordKey(a.data.record.character) < codepage936::recordKey(b.data.record.character);
+    });
+    const qint64 madeAt = clock.elapsed();
+
+    OutputFolder output(options.dataFolder);
+    QByteArray records;
+    records.reserve(outcomes.size() * CodeRecord::kSize);
+    QList<QImage> readBack;
+    for (const Outcome &outcome : outcomes) {
+        records += outcome.data.record.toBytes();
+        readBack.append(output.writeBitmap(outcome.data.record.character, outcome.data.picture.bitmap()));
+    }
+    output.writeFile(QStringLiteral("wwbb11.dat"), records);
+    output.writeFile(QStringLiteral("NOTICE"), noticeText(sources).toUtf8());
+    for (const QString &licence : options.licences)
+        output.copyLicence(licence);
+
+    // Every record against the bitmap as read back from its file.
+    QList<int> indices(outcomes.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    QtConcurrent::blockingMap(indices, [&](int i) { checkCharacter(outcomes[i], readBack[i]); });
+    const qint64 checkedAt = clock.elapsed();
+
+    int faulty = 0, hidden = 0, roots = 0, fullyCovered = 0, thin = 0, cut = 0;
+    double worst = 1.0;
+    QString worstCharacter;
+    QMap<QString, int> sourceCounts;
+    for (const Outcome &outcome : outcomes) {
+        const CharacterData &data = outcome.data;
+        sourceCounts[data.decomposition.source] += 1;
+        if (!data.codes.hiddenShortCodes.isEmpty()) {
+            ++hidden;
+            out() << "  short code not shown: " << data.record.character << " " << data.codes.hiddenShortCodes.join(QLatin1Char(','))
+                  << " (line \"" << data.codes.line << "\")\n";
+        }
+        thin += int(data.rootsWithoutInside.size());
+        cut += int(data.rootsCut.size());
+        for (const RootFillMeasure &m : outcome.measures) {
+            ++roots;
+            const double share = m.inside ? double(m.covered) / m.inside : 1.0;
+            fullyCovered += share >= 1.0;
+            if (share < worst) {
+                worst = share;
+                worstCharacter = data.record.character;
+            }
+        }
+        if (!outcome.faults.isEmpty()) {
+            ++faulty;
+            if (faulty <= 50)
+                out() << "  FAULT " << data.record.character << " (" << options.decomposition << ":" << data.decomposition.line
+                      << "): " << outcome.faults.join(QStringLiteral("; ")) << "\n";
+        }
+    }
+    out() << "characters: " << outcomes.size() << " (";
+    for (auto it = sourceCounts.cbegin(); it != sourceCounts.cend(); ++it)
+        out() << (it == sourceCounts.cbegin() ? "" : ", ") << it.key() << " " << it.value();
+    out() << ")\n"
+          << "self-check: " << roots << " roots filled, " << fullyCovered << " blacken all of their inside, the least "
+          << QString::number(worst * 100, 'f', 1) << "% (" << worstCharacter << "); " << faulty << " characters with faults\n"
+          << "roots too thin for a white inside: " << thin << "; roots with more than nine areas: " << cut << "\n"
+          << "characters with a short code not shown: " << hidden << "\n"
+          << "time: made " << madeAt << " ms, written and checked " << checkedAt << " ms\n";
+    out().flush();
+    if (faulty > 0)
+        throw InputError(QStringLiteral("self-check failed for %1 characters; %2 left unchanged").arg(faulty).arg(options.dataFolder));
+
+    output.commit();
+
+    if (!options.contactSheet.isEmpty()) {
+        QRandomGenerator random(options.seed);
+        QList<ContactSheetEntry> sample;
+        QList<int> order(outcomes.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), random);
+        for (qsizetype i = 0; i < order.size() && i < 100; ++i) {
+            const Outcome &outcome = outcomes[order[i]];
+            sample.append({outcome.data.record, outcome.data.codes.line, readBack[order[i]]});
+        }
+        if (!drawContactSheet(sample, 5).save(options.contactSheet))
+            throw InputError(QStringLiteral("%1: cannot write the contact sheet").arg(options.contactSheet));
+        out() << "contact sheet: " << options.contactSheet << " (seed " << options.seed << ")\n";
+    }
+    out() << "done in " << clock.elapsed() << " ms\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Makes wwbb11.dat and the character bitmaps."));
+    parser.addHelpOption();
+    const QCommandLineOption decomposition(QStringLiteral("decomposition"), QStringLiteral("Decomposition table (TSV)."), QStringLiteral("file"));
+    const QCommandLineOption outlines(QStringLiteral("outlines"), QStringLiteral("Folder of <character>.json stroke outlines."), QStringLiteral("folder"));
+    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Data folder to fill."), QStringLiteral("folder"));
+    const QCommandLineOption wubi(QStringLiteral("wubi-version"), QStringLiteral("Version of the Wubi code source."), QStringLiteral("version"));
+    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("Date of the conversion, for the notice."), QStringLiteral("date"));
+    const QCommandLineOption licence(QStringLiteral("licence"), QStringLiteral("Licence text to ship (repeatable)."), QStringLiteral("file"));
+    const QCommandLineOption sheet(QStringLiteral("contact-sheet"), QStringLiteral("PNG of 100 random characters."), QStringLiteral("file"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed for the contact sheet's choice."), QStringLiteral("number"));
+    const QCommandLineOption partial(QStringLiteral("partial"), QStringLiteral("Accept a table without every character."));
+    const QCommandLineOption threads(QStringLiteral("threads"), QStringLiteral("Worker threads (default 2)."), QStringLiteral("count"), QStringLiteral("2"));
+    parser.addOptions({decomposition, outlines, data, wubi, date, licence, sheet, seed, partial, threads});
+    parser.process(app);
+
+    Options options;
+    options.decomposition = parser.value(decomposition);
+    options.outlines = parser.value(outlines);
+    options.dataFolder = parser.value(data);
+    options.wubiVersion = parser.value(wubi);
+    options.date = parser.value(date);
+    options.licences = parser.values(licence);
+    options.contactSheet = parser.value(sheet);
+    options.seed = parser.isSet(seed) ? parser.value(seed).toUInt() : QRandomGenerator::system()->generate();
+    options.partial = parser.isSet(partial);
+    options.threads = std::max(1, parser.value(threads).toInt());
+    for (const auto &[value, name] : {std::pair{options.decomposition, "--decomposition"}, {options.outlines, "--outlines"},
+                                      {options.dataFolder, "--data"}, {options.wubiVersion, "--wubi-version"},
+                                      {options.date, "--date"}}) {
+        if (value.isEmpty()) {
+            std::fprintf(stderr, "dictgen: %s is required (see --help)\n", name);
+            return 2;
+        }
+    }
+    try {
+        return run(options);
+    } catch (const InputError &error) {
+        std::fprintf(stderr, "dictgen: %s\n", error.message().toUtf8().constData());
+        return 1;
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The sources of the generated data, their versions and licences.
+struct DataSources
+{
+    QString outlinesVersion; // hanzi-writer-data
+    QString wubiVersion;     // Debian rime-data-wubi
+    QString date;            // when the outlines were turned into bitmaps
+};
+
+QString noticeText(const DataSources &sources);
