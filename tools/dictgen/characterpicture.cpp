@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kBoxUnits = 1024.0;
 constexpr double kDrawnSize = 104.0; // pixels for the 1024-unit box
+constexpr int kSpeckSize = 2;
 
 } // namespace
 
@@ -139,6 +140,21 @@ void CharacterPicture::findRegions()
             m_regions.append(area);
         }
     }
+    // A speck of white of a pixel or two, left where a stroke narrows, reads
+    // as part of the outline: blacken it rather than spend a fill point on it.
+    QList<Region> kept;
+    QList<int> renumbered(m_regions.size(), -1);
+    for (qsizetype id = 0; id < m_regions.size(); ++id) {
+        if (m_regions[id].size > kSpeckSize) {
+            renumbered[id] = int(kept.size());
+            kept.append(m_regions[id]);
+        }
+    }
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        if (region[i] >= 0 && renumbered[region[i]] < 0)
+            m_black[i] = true;
+    }
+    m_regions = kept;
 }
 
 QImage CharacterPicture::bitmap() const

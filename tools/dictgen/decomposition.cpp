@@ -70,8 +70,12 @@ public:
         const QString value = text.mid(2).trimmed();
         if (!codeLetter.isNull() && element.letter != codeLetter)
             fail(QStringLiteral("element %1 has letter %2, the code has %3").arg(index + 1).arg(element.letter).arg(codeLetter));
-        if (value == QLatin1String("key"))
+        if (value == QLatin1String("key")) {
             element.kind = Kind::Key;
+            // The window has a picture for these letters only.
+            if (!QStringLiteral("gfdhjktreyuinbvl").contains(element.letter))
+                fail(QStringLiteral("element %1: %2 is not an identification-key letter").arg(index + 1).arg(element.letter));
+        }
         else if (value.isEmpty())
             element.kind = Kind::Empty;
         else {

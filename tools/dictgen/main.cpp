@@ -174,11 +174,7 @@ int run(const Options &options)
           << "characters with a short code not shown: " << hidden << "\n"
           << "time: made " << madeAt << " ms, written and checked " << checkedAt << " ms\n";
     out().flush();
-    if (faulty > 0)
-        throw InputError(QStringLiteral("self-check failed for %1 characters; %2 left unchanged").arg(faulty).arg(options.dataFolder));
-
-    output.commit();
-
+    // The sheet is drawn even when the check fails: it helps to see why.
     if (!options.contactSheet.isEmpty()) {
         QRandomGenerator random(options.seed);
         QList<ContactSheetEntry> sample;
@@ -193,6 +189,11 @@ int run(const Options &options)
             throw InputError(QStringLiteral("%1: cannot write the contact sheet").arg(options.contactSheet));
         out() << "contact sheet: " << options.contactSheet << " (seed " << options.seed << ")\n";
     }
+    if (faulty > 0)
+        throw InputError(QStringLiteral("self-check failed for %1 characters; %2 left unchanged").arg(faulty).arg(options.dataFolder));
+
+    output.commit();
+
     out() << "done in " << clock.elapsed() << " ms\n";
     return 0;
 }
