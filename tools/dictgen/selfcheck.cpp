@@ -2,6 +2,8 @@
 
 #include "codeline.h"
 #include "picturestepreplay.h"
+#include "picturestepstandin.h"
+#include "platform/leadingnumber.h"
 
 namespace {
 
@@ -80,6 +82,14 @@ QStringList checkRecord(const CodeRecord &record, const QImage &bitmap)
             if (picture.content == Content::Bitmap && !(k == 3 && lastUnfilled))
                 faults << QStringLiteral("picture %1 shows the bitmap with nothing filled").arg(k + 1);
             continue;
+        }
+        for (const QPoint &point : standin::readFillPointList(record.fill[k])) {
+            const QPoint pixel(int(roundHalfEven(point.x() / 15.0)), int(roundHalfEven(point.y() / 15.0)));
+            const bool onBitmap = bitmap.rect().contains(pixel);
+            // A point on an outline fills nothing; one on the background floods it.
+            if (!onBitmap || outside[pixel.y() * box.width() + pixel.x()])
+                faults << QStringLiteral("picture %1: point (%2, %3) is not on the character")
+                              .arg(k + 1).arg(point.x()).arg(point.y());
         }
         for (int y = 0; y < box.height(); ++y) {
             for (int x = 0; x < box.width(); ++x) {
