@@ -59,6 +59,12 @@ void Form11::writeCodeLine(const QString &text)
     setCaption(m_label10, m_label5->text());
 }
 
+void Form11::writePinyinLine(const QString &text)
+{
+    setCaption(m_label24, text);
+    setCaption(m_label25, m_label24->text());
+}
+
 void Form11::QueryFieldChanged()
 {
     if (!trimBlanks(m_text23->text()).isEmpty())
