@@ -165,7 +165,7 @@ private slots:
 
     void startWithoutDictionary()
     {
-        Form11Fixture f({}, false);
+        Form11Fixture f(QList<CodeRecord>{}, false);
         const QFileInfo file(f.folder() + QStringLiteral("/wwbb11.dat"));
         QVERIFY(file.exists());
         QCOMPARE(file.size(), 0);
