@@ -17,29 +17,40 @@ void CodeDictionary::open(const QString &path)
     }
     // Unbuffered: a search reads a few scattered records, and a buffered
     // device would refill its whole buffer after every seek.
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         m_file.setFileName(QString());
+        return;
+    }
+    const qint64 size = m_file.size();
+    m_recordCount = static_cast<int>(std::min<qint64>(size / CodeRecord::kSize, kMaxRecords));
+    // Mapped, not loaded: a search touches a few records, and only their
+    // pages are ever read from disk. Without a mapping, records are read
+    // from the file one by one.
+    if (m_recordCount > 0)
+        m_mapped = m_file.map(0, qint64(m_recordCount) * CodeRecord::kSize);
 }
 
 void CodeDictionary::close()
 {
+    if (m_mapped)
+        m_file.unmap(const_cast<uchar *>(m_mapped));
+    m_mapped = nullptr;
+    m_recordCount = 0;
     if (m_file.isOpen())
         m_file.close();
-}
-
-int CodeDictionary::recordCount() const
-{
-    if (!m_file.isOpen())
-        return 0;
-    const qint64 whole = m_file.size() / CodeRecord::kSize;
-    return static_cast<int>(std::min<qint64>(whole, kMaxRecords));
 }
 
 void CodeDictionary::readRecord(int n)
 {
     m_buffer.clear();
-    if (n < 1 || n > recordCount())
+    if (n < 1 || n > m_recordCount)
         return;
+    ++m_recordsRead;
+    if (m_mapped) {
+        m_buffer = QByteArray(reinterpret_cast<const char *>(m_mapped) + qint64(n - 1) * CodeRecord::kSize,
+                              CodeRecord::kSize);
+        return;
+    }
     if (!m_file.seek(qint64(n - 1) * CodeRecord::kSize))
         return;
     m_buffer = m_file.read(CodeRecord::kSize);
@@ -63,37 +74,45 @@ qint16 CodeDictionary::bufferKey() const
 
 CodeDictionary::SearchResult CodeDictionary::search(qint16 q, const ScratchWriter &writeScratch)
 {
-    const auto readEnd = [&](int n, ScratchBox box) {
+    QByteArray lastLow;
+    QByteArray lastHigh;
+    const auto readEnd = [&](int n, QByteArray &last) {
         readRecord(n);
-        if (writeScratch)
-            writeScratch(box, bufferCharacter());
+        last = m_buffer.left(CodeRecord::kCharacterWidth);
         return bufferKey();
+    };
+    const auto finish = [&](SearchResult result) {
+        if (writeScratch) {
+            writeScratch(ScratchBox::Low, codepage936::decode(lastLow));
+            writeScratch(ScratchBox::High, codepage936::decode(lastHigh));
+        }
+        return result;
     };
 
     qint16 lo = 1;
-    qint16 hi = static_cast<qint16>(recordCount());
+    qint16 hi = static_cast<qint16>(m_recordCount);
     if (hi < 1)
-        return {};
+        return {}; // nothing read, the scratch boxes keep their text
     for (;;) {
-        const qint16 kl = readEnd(lo, ScratchBox::Low);
-        const qint16 kh = readEnd(hi, ScratchBox::High);
+        const qint16 kl = readEnd(lo, lastLow);
+        const qint16 kh = readEnd(hi, lastHigh);
         if (q > kh || q < kl)
-            return {};
+            return finish({});
         if (kl < q && q < kh) {
             const auto mid = static_cast<qint16>(lo + (hi - lo) / 2);
-            const qint16 km = readEnd(mid, ScratchBox::Low);
+            const qint16 km = readEnd(mid, lastLow);
             if (q > km)
                 lo = mid;
             else if (q < km)
                 hi = mid;
             else
-                return {true, mid};
+                return finish({true, mid});
             // The bounds only meet when the file changed between two reads
             // of the same record; ending then keeps the search finite.
             if (hi - lo <= 1)
-                return {};
+                return finish({});
             continue;
         }
-        return {true, q == kl ? lo : hi};
+        return finish({true, q == kl ? lo : hi});
     }
 }

@@ -27,6 +27,7 @@ public:
     };
 
     CodeDictionary() = default;
+    ~CodeDictionary() { close(); }
     CodeDictionary(const CodeDictionary &) = delete;
     CodeDictionary &operator=(const CodeDictionary &) = delete;
 
@@ -37,9 +38,9 @@ public:
     void close();
     bool isOpen() const { return m_file.isOpen(); }
 
-    // Whole records in the file, at most kMaxRecords; a partial last record
-    // does not count.
-    int recordCount() const;
+    // Whole records in the file when it was opened, at most kMaxRecords; a
+    // partial last record does not count. The file is never written.
+    int recordCount() const { return m_recordCount; }
 
     // Reads record n into the record buffer, replacing all of it. A number
     // outside 1..recordCount() leaves the buffer empty (all fields empty).
@@ -47,17 +48,24 @@ public:
 
     // The record buffer, as read from the file (empty or 302 bytes).
     const QByteArray &buffer() const { return m_buffer; }
+    // Records read since the dictionary was opened.
+    qint64 recordsRead() const { return m_recordsRead; }
     CodeRecord bufferRecord() const { return CodeRecord::fromBytes(m_buffer); }
     QString bufferCharacter() const;
     qint16 bufferKey() const;
 
-    // The binary search for key q. Both ends are read again in every pass;
-    // each read of the low end or the middle hands its character to the
-    // Low scratch box and each read of the high end to the High one. The
-    // record buffer afterwards holds the last record read.
+    // The binary search for key q. Both ends are read again in every pass,
+    // and the middle when the key lies between them. Each read of the low
+    // end or the middle goes to the Low scratch box, each read of the high
+    // end to the High one; as nothing reads the boxes while the search runs,
+    // each box is handed only its last character, once, when the search
+    // ends. The record buffer afterwards holds the last record read.
     SearchResult search(qint16 q, const ScratchWriter &writeScratch = {});
 
 private:
     QFile m_file;
+    const uchar *m_mapped = nullptr; // the file mapped into memory, when it could be
+    int m_recordCount = 0;
+    qint64 m_recordsRead = 0;
     QByteArray m_buffer;
 };

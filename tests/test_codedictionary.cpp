@@ -75,7 +75,8 @@ private slots:
         }
     }
 
-    // Both ends are read in every pass; a key outside them ends the first pass.
+    // Both ends are read in every pass, and the middle between them; a key
+    // outside the ends misses after the first two reads.
     void passesReadBothEnds()
     {
         fixture::writeDictionary(m_dir.path(), fixture::sortedRecords(100));
@@ -83,20 +84,24 @@ private slots:
         dictionary.open(path());
         ReadLog outside;
         QVERIFY(!dictionary.search(key("a"), outside.writer()).hit);
-        QCOMPARE(outside.low.size(), 1);
-        QCOMPARE(outside.high.size(), 1);
+        QCOMPARE(dictionary.recordsRead(), 2);
+        dictionary.readRecord(1);
+        const QString first = dictionary.bufferCharacter();
+        dictionary.readRecord(100);
+        QCOMPARE(outside.low, QStringList({first}));
+        QCOMPARE(outside.high, QStringList({dictionary.bufferCharacter()}));
 
-        ReadLog inside;
+        // Record 37 of 1..100: mids 50, 25, 37; three reads a pass.
+        const qint64 before = dictionary.recordsRead();
         dictionary.readRecord(37);
         const QString character = dictionary.bufferRecord().character;
+        ReadLog inside;
         const CodeDictionary::SearchResult found = dictionary.search(key(character), inside.writer());
         QVERIFY(found.hit);
         QCOMPARE(int(found.record), 37);
-        // Every pass reads the low end and the middle into the low box and
-        // the high end into the high box.
-        QCOMPARE(inside.low.size(), 2 * inside.high.size());
-        QVERIFY(inside.high.size() <= 15);
-        // The buffer holds the last record read: the one found.
+        QCOMPARE(dictionary.recordsRead() - before - 1, 9);
+        QCOMPARE(inside.low, QStringList({character}));
+        QCOMPARE(inside.high.size(), 1);
         QCOMPARE(dictionary.bufferCharacter(), character);
     }
 
@@ -115,8 +120,10 @@ private slots:
         fixture::writeDictionary(m_dir.path(), {fixture::record("啊"), fixture::record("字")});
         dictionary.open(path());
         ReadLog log;
+        const qint64 before = dictionary.recordsRead();
         QVERIFY(!dictionary.search(key("王"), log.writer()).hit);
-        QCOMPARE(log.low, QStringList({"啊", "啊"}));
+        QCOMPARE(dictionary.recordsRead() - before, 3);
+        QCOMPARE(log.low, QStringList({"啊"}));
         QCOMPARE(log.high, QStringList({"字"}));
         QCOMPARE(int(dictionary.search(key("字")).record), 2);
         QCOMPARE(int(dictionary.search(key("啊")).record), 1);
@@ -140,6 +147,7 @@ private slots:
         ReadLog log;
         QVERIFY(!dictionary.search(key("字"), log.writer()).hit);
         QVERIFY(log.low.isEmpty() && log.high.isEmpty());
+        QCOMPARE(dictionary.recordsRead(), 0);
         dictionary.readRecord(1);
         QVERIFY(dictionary.buffer().isEmpty());
         QVERIFY(dictionary.bufferRecord().character.isEmpty());
