@@ -2,6 +2,7 @@
 
 #include <QLineF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace strokeshape {
@@ -11,9 +12,10 @@ namespace {
 // Medians live in a 1024-unit box. Strokes shorter than this are dots and
 // short strokes, whose direction says less about their class.
 constexpr double kShortStroke = 300;
+constexpr double kTinyStroke = 120;
 // Direction changes below this are the curve of one stroke, not a turn.
 constexpr double kMergeAngle = 45;
-constexpr double kTurnAngle = 60;
+constexpr double kTurnAngle = 70;
 
 struct Run {
     QPointF from;
@@ -98,9 +100,12 @@ QList<Run> runsOf(const QList<QPointF> &pts, double total)
     // The pen's landing at the start and its lift at the end leave short
     // runs in other directions; they are not part of the stroke's shape. A
     // rightward start is the 横 of a turning stroke, never a landing.
-    if (runs.size() > 1 && runs.first().length < 0.3 * total && runs.first().length < 100) {
-        const double a = runs.first().angle();
-        if (a < -20 || a > 25)
+    if (runs.size() > 1 && runs.first().length < 0.35 * total && runs.first().length < 100) {
+        const double head = runs.first().angle();
+        const double next = runs[1].angle();
+        const bool rightward = head >= -20 && head <= 25;
+        const bool shortDownThenRight = head < -40 && next >= -25 && next <= 30;
+        if (!rightward && !shortDownThenRight)
             runs.removeFirst();
     }
     if (runs.size() > 1 && runs.last().length < 0.25 * total && runs.last().length < 30)
@@ -114,8 +119,11 @@ Reading reading(int likely, ClassSet admitted)
 }
 
 // A stroke without a turn, by the direction from its start to its end.
-Reading byDirection(double a, bool isShort)
+Reading byDirection(double a, bool isShort, bool isTiny)
 {
+    // The smallest dots and strokes slant every way.
+    if (isTiny && a >= -135 && a < -60)
+        return reading(a < -105 ? 3 : a < -75 ? 2 : 4, bit(2) | bit(3) | bit(4));
     if (a >= -3 && a < 100)
         return reading(1, 0);
     // Falling slightly: a 横, or a flat 捺 such as the last stroke of 辶.
@@ -139,7 +147,7 @@ Reading byDirection(double a, bool isShort)
     return reading(5, bit(1) | bit(2) | bit(3) | bit(4));
 }
 
-bool isDown(double a) { return a <= -60 && a >= -120; }
+bool isDown(double a) { return a <= -40 && a >= -130; }
 bool isUpLeft(double a) { return a >= 100 || a <= -160; }
 
 } // namespace
@@ -158,7 +166,7 @@ Reading read(const QList<QPointF> &median)
     // only the longer runs count when looking for turns.
     QList<Run> arms;
     for (const Run &run : runs) {
-        if (run.length >= 0.12 * total)
+        if (run.length >= std::min(0.12 * total, 30.0))
             arms.append(run);
     }
     bool turns = false;
@@ -167,34 +175,28 @@ Reading read(const QList<QPointF> &median)
             const double a = arms[i].angle();
             const double b = arms[j].angle();
             const double change = angleBetween(a, b);
-            // Two neighbouring arms at an angle, or a corner rounded over
-            // several short runs, or a 撇 that swings into a 点 (撇点).
-            turns = turns || (j == i + 1 && change >= kTurnAngle) || change >= 75
-                || (a < -95 && a > -180 && b > -75 && b < 0 && change >= 45);
+            // Two arms at an angle (also across the short runs of a rounded
+            // corner), a 撇 that swings into a 点 (撇点), or a fall that
+            // ends running right (竖折, 竖提), unlike the flattening 捺.
+            const bool pieDian = a < -95 && b > -75 && b < 0 && change >= 45;
+            const bool downThenRight = a < -30 && b >= -45 && b <= 30 && change >= 45 && (a <= -70 || b >= -5);
+            turns = turns || change >= kTurnAngle || pieDian || downThenRight;
         }
     }
     if (!turns)
-        return byDirection(Run::angleOf(runs.first().from, runs.last().to), isShort);
+        return byDirection(Run::angleOf(runs.first().from, runs.last().to), isShort, total < kTinyStroke);
 
-    // 竖钩: one downward run and a short hook up to the left. Some sources
-    // count it among the turning strokes, so 5 stays admitted.
-    if (arms.size() == 2 && isDown(arms[0].angle()) && isUpLeft(arms[1].angle())
-        && arms[1].length < 0.35 * total) {
-        Reading r = reading(2, bit(5));
-        r.hookedVertical = true;
-        return r;
-    }
+    // 竖钩: downward, curved or not, ending in a short hook up to the left.
+    // Some sources count it among the turning strokes, and a 弯钩 looks the
+    // same, so 5 stays admitted.
+    const bool downThenHook = arms.size() >= 2 && isUpLeft(arms.last().angle())
+        && arms.last().length < 0.45 * total
+        && std::all_of(arms.begin(), arms.end() - 1,
+                       [total](const Run &r) { return isDown(r.angle()) || r.length < 0.12 * total; });
+    if (downThenHook)
+        return Reading{0, bit(2) | bit(5), true}; // no class is the likelier
+
     return reading(5, 0);
 }
 
 } // namespace strokeshape
-#include <cstdio>
-void strokeshapeDebug(const QList<QPointF> &median)
-{
-    using namespace strokeshape;
-    const double total = lengthOf(median);
-    for (const Run &r : runsOf(median, total))
-        std::fprintf(stderr, " %.0f/%.0f", r.angle(), r.length);
-    Reading x = read(median);
-    std::fprintf(stderr, "  L=%.0f likely %d admitted %x\n", total, x.likely, x.admitted);
-}

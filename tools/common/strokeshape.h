@@ -13,7 +13,7 @@ using ClassSet = unsigned; // bit k set: class k admitted
 constexpr ClassSet bit(int strokeClass) { return 1u << strokeClass; }
 
 struct Reading {
-    int likely = 0;        // the class such a shape has most often
+    int likely = 0;        // the class such a shape has most often; 0 when none stands out
     ClassSet admitted = 0; // every class that the shape is compatible with
     bool hookedVertical = false; // a downward stroke ending in a hook to the left
     bool admits(int strokeClass) const { return admitted & bit(strokeClass); }

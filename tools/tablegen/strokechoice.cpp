@@ -30,7 +30,7 @@ StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape:
     StrokeChoice choice;
     if (candidates.isEmpty()) {
         for (const strokeshape::Reading &shape : shapes)
-            choice.digits.append(QChar(u'0' + shape.likely));
+            choice.digits.append(QChar(u'0' + (shape.likely ? shape.likely : 2)));
         return choice;
     }
 
