@@ -85,6 +85,7 @@ Generated generate(const Options &o)
             if (hand->digits.size() != shapes.size())
                 throw InputError(QStringLiteral("%1: %2 has %3 strokes, its settlement by hand %4").arg(o.outlines, ch).arg(shapes.size()).arg(hand->digits.size()));
             choice.digits = hand->digits;
+            choice.outlineDigits = hand->digits;
             g.report.handSettled.append(QStringLiteral("%1 %2 (%3)").arg(ch, hand->digits, hand->why));
         } else {
             choice = chooseStrokes(variants, shapes);
@@ -97,10 +98,11 @@ Generated generate(const Options &o)
                 QStringList at;
                 for (int s : choice.disagreements)
                     at << QString::number(s);
-                g.report.disagreeing.append(QStringLiteral("%1 %2 -> %3 (strokes %4)").arg(ch, variants.join(QLatin1Char(',')), choice.digits, at.join(QLatin1Char(','))));
+                g.report.disagreeing.append(QStringLiteral("%1 %2 -> %3, by the outline %4 (strokes %5)")
+                                                .arg(ch, variants.join(QLatin1Char(',')), choice.digits, choice.outlineDigits, at.join(QLatin1Char(','))));
             }
         }
-        g.classesText += ch + QLatin1Char('\t') + choice.digits + QLatin1Char('\n');
+        g.classesText += ch + QLatin1Char('\t') + choice.outlineDigits + QLatin1Char('\n');
 
         QString syllable;
         if (readings.contains(ch)) {

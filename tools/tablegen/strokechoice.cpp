@@ -31,11 +31,13 @@ StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape:
     if (candidates.isEmpty()) {
         for (const strokeshape::Reading &shape : shapes)
             choice.digits.append(QChar(u'0' + (shape.likely ? shape.likely : 2)));
+        choice.outlineDigits = choice.digits;
         return choice;
     }
 
     // Most strokes whose shape admits their class, then most strokes of the
-    // shape's likely class; on a tie the dictionary's earlier sequence.
+    // shape's likely class; on a tie the dictionary's earlier sequence. The
+    // strokes of the stroke code (the first four and the last) weigh most.
     int best = -1;
     int bestAdmitted = -1;
     int bestLikely = -1;
@@ -43,7 +45,8 @@ StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape:
         int admitted = 0;
         int likely = 0;
         for (qsizetype i = 0; i < shapes.size(); ++i) {
-            admitted += shapes[i].admits(classAt(candidates[c], i));
+            const int weight = (i < 4 || i == shapes.size() - 1) ? 3 : 1;
+            admitted += weight * shapes[i].admits(classAt(candidates[c], i));
             likely += shapes[i].likely == classAt(candidates[c], i);
         }
         if (admitted > bestAdmitted || (admitted == bestAdmitted && likely > bestLikely)) {
@@ -65,9 +68,12 @@ StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape:
                 choice.digits[i] = QLatin1Char('2');
         }
     }
+    choice.outlineDigits = choice.digits;
     for (qsizetype i = 0; i < shapes.size(); ++i) {
-        if (!shapes[i].admits(classAt(choice.digits, i)))
+        if (!shapes[i].admits(classAt(choice.digits, i))) {
             choice.disagreements.append(int(i) + 1);
+            choice.outlineDigits[i] = QChar(u'0' + (shapes[i].likely ? shapes[i].likely : 2));
+        }
     }
     return choice;
 }

@@ -10,7 +10,10 @@
 // outline data, chosen among the dictionary's stroke sequences by the
 // shapes of the strokes.
 struct StrokeChoice {
-    QString digits;
+    QString digits;             // the sequence taken, in its own stroke order
+    QString outlineDigits;      // aligned with the outline's strokes: where a
+                                // stroke's shape does not admit its class, the
+                                // class the shape suggests
     int variant = -1;           // the sequence taken; -1 when none had as many strokes
     QList<int> disagreements;   // 1-based strokes whose shape does not admit their class
 };
