@@ -7,6 +7,8 @@ set -euo pipefail
 
 cache="${LORVANE_INPUT_CACHE:-/work/cache}"
 hanzi_writer_version="2.0.1"
+# The tarball the tables were made from; another one stops the fetch.
+hanzi_writer_sha256="72baf3d82b114e60d6e40ea05f24d2262a05cd39d544e2f322ba2fceb7beff15"
 
 packages=(rime-data-stroke rime-data-wubi unicode-data)
 missing=()
@@ -26,6 +28,10 @@ if [ ! -f "$outlines/package.json" ] \
   command -v npm >/dev/null || { echo "fetch-inputs: npm is needed to fetch hanzi-writer-data" >&2; exit 1; }
   mkdir -p "$cache"
   tarball="$(cd "$cache" && npm pack --silent "hanzi-writer-data@$hanzi_writer_version" | tail -n 1)"
+  if ! echo "$hanzi_writer_sha256  $cache/$tarball" | sha256sum --check --status; then
+    echo "fetch-inputs: $cache/$tarball is not the expected hanzi-writer-data $hanzi_writer_version" >&2
+    exit 1
+  fi
   rm -rf "$cache/hanzi-writer-data"
   mkdir -p "$cache/hanzi-writer-data"
   tar -xzf "$cache/$tarball" -C "$cache/hanzi-writer-data"

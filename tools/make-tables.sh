@@ -11,11 +11,18 @@ tools/fetch-inputs.sh
 
 build="${LORVANE_TOOLS_BUILD:-build}"
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" --target tablegen -j3
+cmake --build "$build" --target tablegen -j3 >&2
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 bzcat /usr/share/unicode/Unihan_Readings.txt.bz2 > "$work/Unihan_Readings.txt"
+
+# The notice names the versions of the sources; say so when they moved on.
+for p in rime-data-stroke unicode-data; do
+  v="$(dpkg-query -W -f='${Version}' "$p")"
+  grep -qF "$p $v" resources/tables/NOTICE \
+    || echo "make-tables: $p is now $v: update resources/tables/NOTICE" >&2
+done
 
 "$build/tools/tablegen/tablegen" \
   --strokes /usr/share/rime-data/stroke.dict.yaml \
