@@ -5,13 +5,12 @@
 #include "characterpicture.h"
 #include "characterrecord.h"
 #include "codechoice.h"
-#include "codeline.h"
-#include "decomposition.h"
+#include "decompositiontable.h"
 #include "inputerror.h"
 #include "outputfolder.h"
-#include "picturestepstandin.h"
 #include "selfcheck.h"
 #include "strokeoutlines.h"
+#include "lookup/fillpointlist.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +61,17 @@ QByteArray outlineJson(const QStringList &paths)
 class DictgenTest : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_folder; // stands for the program's folder
+    PictureStepReplay m_replay;
+
+    // The record as the window shows it, with the made-up bitmap in place.
+    RecordOnScreen show(const CharacterData &data, const CodeRecord &record)
+    {
+        QDir(m_folder.path()).mkpath(QStringLiteral("bmp"));
+        data.picture.bitmap().save(m_folder.filePath(QStringLiteral("bmp/") + record.character + QStringLiteral(".bmp")));
+        return showRecord(m_replay, record, m_folder.path());
+    }
+
 private slots:
     void decompositionFaultsNameTheLine_data()
     {
@@ -158,7 +168,7 @@ private slots:
         QFETCH(QStringList, hidden);
         const CodeChoice choice = chooseCodes(shape, code1, shortCodes);
         QCOMPARE(choice.line, line);
-        QCOMPARE(standin::codeLine(code1, choice.code2, choice.code3), std::optional<QString>(line));
+        QCOMPARE(codeLineShown(code1, choice.code2, choice.code3), std::optional<QString>(line));
         QCOMPARE(choice.hiddenShortCodes, hidden);
         // Code3's length decides which pictures the window clears.
         const qsizetype length = choice.code3.size();
@@ -196,9 +206,10 @@ private slots:
         }
 
         // Each root's fill blackens its own strokes, and those only.
+        const RecordOnScreen shown = show(data, data.record);
         QList<RootFillMeasure> measures;
-        QCOMPARE(checkAgainstStrokes(data, bitmap, &measures), QStringList());
-        QCOMPARE(checkRecord(data.record, bitmap), QStringList());
+        QCOMPARE(checkAgainstStrokes(data, shown, &measures), QStringList());
+        QCOMPARE(checkRecord(shown), QStringList());
         QCOMPARE(measures.size(), 4);
         for (const RootFillMeasure &m : measures) {
             QVERIFY(m.inside > 0);
@@ -213,7 +224,7 @@ private slots:
     void fillPointFormat()
     {
         QCOMPARE(formatFillPoints({QPoint(7, 100), QPoint(0, 3)}), QStringLiteral(" 1051500   0  45"));
-        const QList<QPoint> read = standin::readFillPointList(formatFillPoints({QPoint(107, 108), QPoint(1, 2)}));
+        const QList<QPoint> read = readFillPoints(formatFillPoints({QPoint(107, 108), QPoint(1, 2)}));
         QCOMPARE(read, (QList<QPoint>{QPoint(1605, 1620), QPoint(15, 30)}));
     }
 
@@ -238,7 +249,7 @@ private slots:
             data.record.code3 = value;
         else
             data.record.fill[field] = value;
-        const QStringList faults = checkRecord(data.record, data.picture.bitmap());
+        const QStringList faults = checkRecord(show(data, data.record));
         QVERIFY2(faults.join(u'|').contains(fault), qPrintable(faults.join(u'|')));
     }
 
@@ -247,7 +258,7 @@ private slots:
         CharacterData data = buildCharacter(crossingBars(), kStrokes, QStringLiteral("t"));
         data.record.fill[0] = data.record.fill[2]; // root 1 filled where root 3 lies
         QList<RootFillMeasure> measures;
-        const QStringList faults = checkAgainstStrokes(data, data.picture.bitmap(), &measures);
+        const QStringList faults = checkAgainstStrokes(data, show(data, data.record), &measures);
         QVERIFY2(faults.join(u'|').contains(QStringLiteral("root 1 blackens")), qPrintable(faults.join(u'|')));
     }
 
@@ -338,5 +349,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DictgenTest)
+QTEST_MAIN(DictgenTest)
 #include "test_dictgen.moc"

@@ -1,11 +1,13 @@
 // The dictionary data that ships beside the program: wwbb11.dat and the
 // character bitmaps in bmp/, as committed in data/.
 
-#include "codeline.h"
-#include "picturestepstandin.h"
+#include "codechoice.h"
 #include "selfcheck.h"
+#include "lookup/codedictionary.h"
 #include "lookup/coderecord.h"
+#include "lookup/fillpointlist.h"
 #include "platform/codepage936.h"
+#include "tools/common/gb2312.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,42 +18,7 @@
 
 namespace {
 
-constexpr int kCharacters = 6763;
 const QString kData = QStringLiteral(LORVANE_SOURCE_DIR "/data");
-
-// Every character of GB 2312 levels 1 and 2, in code order.
-QStringList gb2312Characters()
-{
-    QStringList characters;
-    for (int lead = 0xB0; lead <= 0xF7; ++lead) {
-        for (int trail = 0xA1; trail <= (lead == 0xD7 ? 0xF9 : 0xFE); ++trail) {
-            const char bytes[] = {char(lead), char(trail)};
-            characters.append(codepage936::decode(QByteArray(bytes, 2)));
-        }
-    }
-    return characters;
-}
-
-// The window's binary search over the records: the number of the record
-// holding key, or 0.
-int findRecord(const QByteArray &file, qint16 key)
-{
-    const auto keyAt = [&](int n) {
-        const qsizetype at = qsizetype(n - 1) * CodeRecord::kSize;
-        return codepage936::recordKeyOfBytes(uchar(file[at]), uchar(file[at + 1]));
-    };
-    int lo = 1, hi = int(file.size() / CodeRecord::kSize);
-    while (lo <= hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (keyAt(mid) == key)
-            return mid;
-        if (keyAt(mid) < key)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -74,16 +41,20 @@ private slots:
 
     void oneRecordPerCharacterInKeyOrder()
     {
-        QCOMPARE(m_file.size(), qsizetype(kCharacters) * CodeRecord::kSize);
-        const QStringList characters = gb2312Characters();
-        QCOMPARE(characters.size(), kCharacters);
-        for (int i = 0; i < kCharacters; ++i) {
-            // GB 2312 order is RecordKey order; each character is found by
-            // the window's search at its own record.
-            QCOMPARE(m_records[i].character, characters[i]);
-            QCOMPARE(findRecord(m_file, codepage936::recordKey(characters[i])), i + 1);
+        QCOMPARE(m_file.size(), qsizetype(gb2312::kCharacterCount) * CodeRecord::kSize);
+        const QList<QChar> &characters = gb2312::characters();
+        CodeDictionary dictionary;
+        dictionary.open(kData + QStringLiteral("/wwbb11.dat"));
+        QCOMPARE(dictionary.recordCount(), gb2312::kCharacterCount);
+        for (int i = 0; i < gb2312::kCharacterCount; ++i) {
+            // GB 2312 order is RecordKey order; the window's search finds
+            // each character at its own record.
+            const QString character(characters[i]);
+            QCOMPARE(m_records[i].character, character);
+            const CodeDictionary::SearchResult found = dictionary.search(codepage936::recordKey(character));
+            QVERIFY2(found.hit && found.record == i + 1, qPrintable(character));
         }
-        QCOMPARE(findRecord(m_file, codepage936::recordKey(u"a")), 0);
+        QVERIFY(!dictionary.search(codepage936::recordKey(u"a")).hit);
     }
 
     void fieldsWellFormed()
@@ -96,13 +67,13 @@ private slots:
             const QString where = r.character + u' ' + r.code1;
             QVERIFY2(code.match(r.code1).hasMatch() && r.code1.trimmed().size() >= 3, qPrintable(where));
             QVERIFY2(codeOrBlank.match(r.code2).hasMatch() && codeOrBlank.match(r.code3).hasMatch(), qPrintable(where));
-            const std::optional<QString> line = standin::codeLine(r.code1, r.code2, r.code3);
+            const std::optional<QString> line = codeLineShown(r.code1, r.code2, r.code3);
             QVERIFY2(line && !line->isEmpty(), qPrintable(where));
             for (int k = 0; k < 4; ++k) {
                 QCOMPARE(r.fill[k].size(), CodeRecord::kFillWidth);
                 QVERIFY2(points.match(r.fill[k]).hasMatch() || (k >= 2 && keyOrBlank.match(r.fill[k]).hasMatch()),
                          qPrintable(where + QStringLiteral(" fill %1: \"%2\"").arg(k + 1).arg(r.fill[k])));
-                for (const QPoint &p : standin::readFillPointList(r.fill[k])) {
+                for (const QPoint &p : readFillPoints(r.fill[k])) {
                     QVERIFY2(p.x() % 15 == 0 && p.y() % 15 == 0 && p.x() < 108 * 15 && p.y() < 109 * 15, qPrintable(where));
                 }
             }
@@ -112,7 +83,7 @@ private slots:
     void everyBitmapPresent()
     {
         const QDir bitmaps(kData + QStringLiteral("/bmp"));
-        QCOMPARE(bitmaps.entryList(QDir::Files | QDir::Hidden).size(), kCharacters);
+        QCOMPARE(bitmaps.entryList(QDir::Files | QDir::Hidden).size(), gb2312::kCharacterCount);
         for (const CodeRecord &r : std::as_const(m_records)) {
             const QString path = bitmaps.filePath(r.character + QStringLiteral(".bmp"));
             QCOMPARE(QFileInfo(path).size(), 1806); // 108 x 109 at one bit per pixel
@@ -126,14 +97,14 @@ private slots:
     // reaches the background.
     void sampleShowsAsMeant()
     {
+        PictureStepReplay replay;
         for (qsizetype i = 0; i < m_records.size(); i += 50) {
             const CodeRecord &r = m_records[i];
-            const QImage bitmap(kData + QStringLiteral("/bmp/") + r.character + QStringLiteral(".bmp"));
-            const QStringList faults = checkRecord(r, bitmap);
+            const QStringList faults = checkRecord(showRecord(replay, r, kData));
             QVERIFY2(faults.isEmpty(), qPrintable(r.character + u' ' + faults.join(QStringLiteral("; "))));
         }
     }
 };
 
-QTEST_GUILESS_MAIN(DictionaryDataTest)
+QTEST_MAIN(DictionaryDataTest)
 #include "test_dictionary_data.moc"

@@ -2,7 +2,7 @@
 
 #include "characterpicture.h"
 #include "codechoice.h"
-#include "decomposition.h"
+#include "decompositiontable.h"
 #include "lookup/coderecord.h"
 
 #include <QList>

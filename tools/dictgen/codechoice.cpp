@@ -1,6 +1,6 @@
 #include "codechoice.h"
 
-#include "codeline.h"
+#include "lookup/codeline.h"
 
 #include <QSet>
 
@@ -26,6 +26,16 @@ bool betterThan(const QList<int> &a, const QList<int> &b)
 }
 
 } // namespace
+
+std::optional<QString> codeLineShown(const QString &code1, const QString &code2, const QString &code3)
+{
+    // No code holds this character, so getting it back means no test held.
+    const QString previous(QChar(0x1));
+    const QString line = buildCodeLine(code1, code2, code3, previous);
+    if (line == previous)
+        return std::nullopt;
+    return line;
+}
 
 QStringList allowedCode3(CodeShape shape, const QString &code1, const QStringList &shortCodes)
 {
@@ -56,7 +66,7 @@ CodeChoice chooseCodes(CodeShape shape, const QString &code1, const QStringList 
     const QStringList code2Candidates = QStringList{QString()} + shortCodes;
     for (const QString &code3 : allowedCode3(shape, code1, shortCodes)) {
         for (const QString &code2 : code2Candidates) {
-            const std::optional<QString> line = standin::codeLine(code1, code2, code3);
+            const std::optional<QString> line = codeLineShown(code1, code2, code3);
             if (!line || line->isEmpty())
                 continue;
             QList<int> lengths;

@@ -1,6 +1,5 @@
 #include "contactsheet.h"
 
-#include "picturestepreplay.h"
 
 #include <QFont>
 #include <QPainter>
@@ -9,8 +8,8 @@ namespace {
 
 constexpr int kGap = 6;
 constexpr int kLabelHeight = 22;
-constexpr int kCellWidth = 4 * (kRootPictureWidth + kGap) + 2 * kGap;
-constexpr int kCellHeight = kLabelHeight + kRootPictureHeight + 2 * kGap;
+constexpr int kCellWidth = 4 * (RootPicture::kPixelSize.width() + kGap) + 2 * kGap;
+constexpr int kCellHeight = kLabelHeight + RootPicture::kPixelSize.height() + 2 * kGap;
 
 void drawPicture(QPainter &painter, const QRect &box, const ReplayedPicture &picture)
 {
@@ -53,12 +52,11 @@ QImage drawContactSheet(const QList<ContactSheetEntry> &entries, int columns)
         const QPoint origin(int(i % columns) * kCellWidth + kGap, int(i / columns) * kCellHeight + kGap);
         painter.setPen(Qt::black);
         painter.drawText(QRect(origin, QSize(kCellWidth - 2 * kGap, kLabelHeight)), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1  %2").arg(entry.record.character, entry.codeLine));
-        const std::array<ReplayedPicture, 4> pictures = replayPictureStep(entry.record, entry.bitmap);
+                         QStringLiteral("%1  %2").arg(entry.shown.record.character, entry.codeLine));
         for (int k = 0; k < 4; ++k) {
-            const QRect box(origin + QPoint(k * (kRootPictureWidth + kGap), kLabelHeight),
-                            QSize(kRootPictureWidth, kRootPictureHeight));
-            drawPicture(painter, box, pictures[k]);
+            const QRect box(origin + QPoint(k * (RootPicture::kPixelSize.width() + kGap), kLabelHeight),
+                            QSize(RootPicture::kPixelSize.width(), RootPicture::kPixelSize.height()));
+            drawPicture(painter, box, entry.shown.pictures[k]);
         }
     }
     return sheet;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookup/coderecord.h"
+#include "selfcheck.h"
 
 #include <QImage>
 #include <QList>
@@ -9,9 +9,8 @@
 // its four root pictures as the window would show them.
 struct ContactSheetEntry
 {
-    CodeRecord record;
+    RecordOnScreen shown;
     QString codeLine;
-    QImage bitmap;
 };
 
 QImage drawContactSheet(const QList<ContactSheetEntry> &entries, int columns);

@@ -5,9 +5,8 @@
 // was.
 
 #include "characterrecord.h"
-#include "codeline.h"
 #include "contactsheet.h"
-#include "decomposition.h"
+#include "decompositiontable.h"
 #include "inputerror.h"
 #include "notice.h"
 #include "outputfolder.h"
@@ -19,7 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -33,6 +32,7 @@
 namespace {
 
 constexpr int kGb2312Characters = 6763;
+constexpr int kContactSheetSize = 100;
 
 QTextStream &out()
 {
@@ -87,11 +87,6 @@ Outcome makeCharacter(const Options &options, const CharacterDecomposition &entr
     return outcome;
 }
 
-void checkCharacter(Outcome &outcome, const QImage &bitmapReadBack)
-{
-    outcome.faults = checkRecord(outcome.data.record, bitmapReadBack)
-                     + checkAgainstStrokes(outcome.data, bitmapReadBack, &outcome.measures);
-}
 
 int run(const Options &options)
 {
@@ -118,20 +113,33 @@ int run(const Options &options)
     OutputFolder output(options.dataFolder);
     QByteArray records;
     records.reserve(outcomes.size() * CodeRecord::kSize);
-    QList<QImage> readBack;
     for (const Outcome &outcome : outcomes) {
         records += outcome.data.record.toBytes();
-        readBack.append(output.writeBitmap(outcome.data.record.character, outcome.data.picture.bitmap()));
+        output.writeBitmap(outcome.data.record.character, outcome.data.picture.bitmap());
     }
     output.writeFile(QStringLiteral("wwbb11.dat"), records);
     output.writeFile(QStringLiteral("NOTICE"), noticeText(sources).toUtf8());
     for (const QString &licence : options.licences)
         output.copyLicence(licence);
 
-    // Every record against the bitmap as read back from its file.
-    QList<int> indices(outcomes.size());
-    std::iota(indices.begin(), indices.end(), 0);
-    QtConcurrent::blockingMap(indices, [&](int i) { checkCharacter(outcomes[i], readBack[i]); });
+    // Every record shown by the window's own picture step, with the bitmap
+    // read back from its file.
+    // The contact sheet's characters, chosen now: only their pictures are kept.
+    QList<int> order(outcomes.size());
+    std::iota(order.begin(), order.end(), 0);
+    QRandomGenerator random(options.seed);
+    std::shuffle(order.begin(), order.end(), random);
+    order.resize(std::min<qsizetype>(order.size(), kContactSheetSize));
+    QHash<int, RecordOnScreen> sampled;
+
+    PictureStepReplay replay;
+    for (int i = 0; i < outcomes.size(); ++i) {
+        Outcome &outcome = outcomes[i];
+        const RecordOnScreen shown = showRecord(replay, outcome.data.record, output.path());
+        outcome.faults = checkRecord(shown) + checkAgainstStrokes(outcome.data, shown, &outcome.measures);
+        if (order.contains(i))
+            sampled.insert(i, shown);
+    }
     const qint64 checkedAt = clock.elapsed();
 
     int faulty = 0, hidden = 0, roots = 0, fullyCovered = 0, thin = 0, cut = 0;
@@ -176,15 +184,9 @@ int run(const Options &options)
     out().flush();
     // The sheet is drawn even when the check fails: it helps to see why.
     if (!options.contactSheet.isEmpty()) {
-        QRandomGenerator random(options.seed);
         QList<ContactSheetEntry> sample;
-        QList<int> order(outcomes.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::shuffle(order.begin(), order.end(), random);
-        for (qsizetype i = 0; i < order.size() && i < 100; ++i) {
-            const Outcome &outcome = outcomes[order[i]];
-            sample.append({outcome.data.record, outcome.data.codes.line, readBack[order[i]]});
-        }
+        for (const int i : std::as_const(order))
+            sample.append({sampled.value(i), outcomes[i].data.codes.line});
         if (!drawContactSheet(sample, 5).save(options.contactSheet))
             throw InputError(QStringLiteral("%1: cannot write the contact sheet").arg(options.contactSheet));
         out() << "contact sheet: " << options.contactSheet << " (seed " << options.seed << ")\n";
@@ -204,7 +206,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Makes wwbb11.dat and the character bitmaps."));
     parser.addHelpOption();

@@ -17,15 +17,11 @@ OutputFolder::OutputFolder(const QString &dataFolder)
         throw InputError(QStringLiteral("%1: cannot make a temporary folder: %2").arg(m_staging.path(), m_staging.errorString()));
 }
 
-QImage OutputFolder::writeBitmap(const QString &character, const QImage &bitmap)
+void OutputFolder::writeBitmap(const QString &character, const QImage &bitmap)
 {
     const QString path = m_staging.filePath(QStringLiteral("bmp/") + character + QStringLiteral(".bmp"));
     if (!bitmap.save(path, "BMP"))
         throw InputError(QStringLiteral("%1: cannot write").arg(path));
-    QImage readBack(path);
-    if (readBack.isNull())
-        throw InputError(QStringLiteral("%1: cannot read back").arg(path));
-    return readBack;
 }
 
 void OutputFolder::writeFile(const QString &name, const QByteArray &content)

@@ -14,8 +14,11 @@ class OutputFolder
 public:
     explicit OutputFolder(const QString &dataFolder);
 
-    // Saves bmp/<character>.bmp and returns the bitmap as read back.
-    QImage writeBitmap(const QString &character, const QImage &bitmap);
+    // The folder that stands for the data folder until the commit.
+    QString path() const { return m_staging.path(); }
+
+    // Saves bmp/<character>.bmp.
+    void writeBitmap(const QString &character, const QImage &bitmap);
     void writeFile(const QString &name, const QByteArray &content);
     // Copies a licence text into licenses/ under its own file name.
     void copyLicence(const QString &path);

@@ -1,16 +1,12 @@
 #include "picturestepreplay.h"
 
-#include "picturestepstandin.h"
+#include "lookup/identificationkey.h"
 
 #include <QPainter>
 
-namespace {
-
-using Content = ReplayedPicture::Content;
-
-QImage boxImage(const QImage &picture)
+QImage barePicture(const QImage &picture)
 {
-    QImage image(kRootPictureWidth, kRootPictureHeight, QImage::Format_RGB32);
+    QImage image(RootPicture::kPixelSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     if (!picture.isNull()) {
         QPainter painter(&image);
@@ -19,82 +15,59 @@ QImage boxImage(const QImage &picture)
     return image;
 }
 
-void assign(ReplayedPicture &picture, Content content, const QImage &source)
+PictureStepReplay::PictureStepReplay() : m_keys(identificationKeyPictures())
 {
-    picture.content = content;
-    picture.image = boxImage(source);
-    picture.filled = false;
-    picture.filledUnassigned = false;
+    for (auto &root : m_roots)
+        root = std::make_unique<RootPicture>();
+    m_previous = QImage(RootPicture::kPixelSize, QImage::Format_RGB32);
+    m_previous.fill(Qt::gray);
 }
 
-void fill(ReplayedPicture &picture, const QString &fillPoints)
+std::array<ReplayedPicture, 4> PictureStepReplay::run(const CodeRecord &record, const QString &programFolder)
 {
-    const QList<QPoint> points = standin::readFillPointList(fillPoints);
-    if (points.isEmpty())
-        return;
-    if (picture.image.isNull()) // a stale picture: draw on a blank stand-in
-        picture.image = boxImage(QImage());
-    for (const QPoint &p : points)
-        standin::floodFillAt(picture.image, p.x(), p.y(), 0);
-    picture.filled = true;
-    if (picture.content != Content::Bitmap)
-        picture.filledUnassigned = true;
-}
+    // The fields as the window holds them: read from the record's bytes.
+    const CodeRecord stored = CodeRecord::fromBytes(record.toBytes());
+    PictureStepFields fields;
+    fields.character = stored.character;
+    fields.code1 = stored.code1;
+    fields.code3 = stored.code3;
+    fields.fill3 = stored.fill[2];
+    fields.fill4 = stored.fill[3];
+    fields.fillPoints = stored.fill;
 
-} // namespace
+    RootPictures roots;
+    for (int k = 0; k < 4; ++k) {
+        m_roots[k]->assignPicture(m_previous);
+        roots[k] = m_roots[k].get();
+    }
+    runPictureStep(fields, programFolder, roots, m_keys);
 
-bool hasKeyPicture(QChar letter)
-{
-    return QStringLiteral("gfdhjktreyuinbvl").contains(letter);
-}
-
-std::array<ReplayedPicture, 4> replayPictureStep(const CodeRecord &record, const QImage &bitmap)
-{
     std::array<ReplayedPicture, 4> pictures;
-    const QString fill3 = record.fill[2].trimmed(), fill4 = record.fill[3].trimmed();
-    const QString code1 = record.code1.leftJustified(4, QLatin1Char(' '), true);
-    const qsizetype code3Length = record.code3.trimmed().size();
-
-    assign(pictures[0], Content::Bitmap, bitmap);
-    assign(pictures[1], Content::Bitmap, bitmap);
-    if (!fill3.isEmpty() && fill3 != QLatin1String("0"))
-        assign(pictures[2], Content::Bitmap, bitmap);
-    if (!fill4.isEmpty() && fill4 != QLatin1String("0"))
-        assign(pictures[3], Content::Bitmap, bitmap);
-    if (code3Length == 2) {
-        assign(pictures[2], Content::Cleared, QImage());
-        assign(pictures[3], Content::Cleared, QImage());
+    QImage lastAssigned, lastBare; // the pictures mostly share one bitmap
+    for (int k = 0; k < 4; ++k) {
+        const QImage &assigned = m_roots[k]->assignedPicture();
+        ReplayedPicture &picture = pictures[k];
+        picture.image = m_roots[k]->image();
+        if (assigned.cacheKey() == m_previous.cacheKey())
+            picture.content = ReplayedPicture::Content::Stale;
+        else if (assigned.isNull())
+            picture.content = ReplayedPicture::Content::Cleared;
+        else
+            picture.content = ReplayedPicture::Content::Bitmap;
+        for (int i = 0; i < kIdentificationKeyCount; ++i) {
+            if (!assigned.isNull() && assigned.cacheKey() == m_keys[i].cacheKey()) {
+                picture.content = ReplayedPicture::Content::KeyPicture;
+                for (char letter = 'a'; letter <= 'z'; ++letter) {
+                    if (identificationKeyIndex(QLatin1Char(letter)) == i)
+                        picture.keyLetter = QLatin1Char(letter);
+                }
+            }
+        }
+        if (lastBare.isNull() || assigned.cacheKey() != lastAssigned.cacheKey()) {
+            lastAssigned = assigned;
+            lastBare = barePicture(assigned);
+        }
+        picture.filled = picture.image != lastBare;
     }
-    if (code3Length == 3)
-        assign(pictures[3], Content::Cleared, QImage());
-    fill(pictures[0], record.fill[0]);
-    fill(pictures[1], record.fill[1]);
-    const auto showKey = [&](ReplayedPicture &picture, QChar letter) {
-        if (!hasKeyPicture(letter))
-            return;
-        picture.content = Content::KeyPicture;
-        picture.keyLetter = letter;
-        picture.image = QImage();
-    };
-    if (fill3 == QLatin1String("0")) {
-        showKey(pictures[2], code1.at(2));
-        return pictures;
-    }
-    fill(pictures[2], record.fill[2]);
-    if (fill4 == QLatin1String("0")) {
-        showKey(pictures[3], code1.at(3));
-        return pictures;
-    }
-    // The window never fills the fourth picture of this one character.
-    if (record.character.trimmed() != QStringLiteral("倔"))
-        fill(pictures[3], record.fill[3]);
     return pictures;
-}
-
-QImage filledBitmap(const QImage &bitmap, const QString &fillPoints)
-{
-    QImage image = boxImage(bitmap);
-    for (const QPoint &p : standin::readFillPointList(fillPoints))
-        standin::floodFillAt(image, p.x(), p.y(), 0);
-    return image;
 }

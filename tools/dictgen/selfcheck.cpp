@@ -1,38 +1,51 @@
 #include "selfcheck.h"
 
-#include "codeline.h"
-#include "picturestepreplay.h"
-#include "picturestepstandin.h"
-#include "platform/leadingnumber.h"
+#include "codechoice.h"
+#include "lookup/fillpointlist.h"
+#include "lookup/floodfill.h"
+
+#include <QImageReader>
+
+#include <vector>
 
 namespace {
 
 using Content = ReplayedPicture::Content;
 
+// For Format_RGB32 images.
 bool isBlack(const QImage &image, int x, int y)
 {
-    return (image.pixel(x, y) & 0xFFFFFF) == 0;
+    return (reinterpret_cast<const QRgb *>(image.constScanLine(y))[x] & 0xFFFFFF) == 0;
 }
 
-// White pixels of the box reached from its border: the background a fill
-// must never touch.
+// White pixels of the box reached from its border: the background that a
+// fill must never touch.
 QList<bool> outsideOf(const QImage &box)
 {
     const int w = box.width(), h = box.height();
     QList<bool> outside(w * h, false);
-    QList<QPoint> stack;
-    for (int x = 0; x < w; ++x)
-        stack.append({QPoint(x, 0), QPoint(x, h - 1)});
-    for (int y = 0; y < h; ++y)
-        stack.append({QPoint(0, y), QPoint(w - 1, y)});
-    while (!stack.isEmpty()) {
-        const QPoint p = stack.takeLast();
+    thread_local std::vector<QPoint> stack; // kept between calls: it grows once
+    stack.clear();
+    for (int x = 0; x < w; ++x) {
+        stack.emplace_back(x, 0);
+        stack.emplace_back(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        stack.emplace_back(0, y);
+        stack.emplace_back(w - 1, y);
+    }
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
         if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
             continue;
         if (outside[p.y() * w + p.x()] || isBlack(box, p.x(), p.y()))
             continue;
         outside[p.y() * w + p.x()] = true;
-        stack.append({QPoint(p.x() + 1, p.y()), QPoint(p.x() - 1, p.y()), QPoint(p.x(), p.y() + 1), QPoint(p.x(), p.y() - 1)});
+        stack.emplace_back(p.x() + 1, p.y());
+        stack.emplace_back(p.x() - 1, p.y());
+        stack.emplace_back(p.x(), p.y() + 1);
+        stack.emplace_back(p.x(), p.y() - 1);
     }
     return outside;
 }
@@ -47,49 +60,53 @@ Content expectedContent(const QString &fill)
 
 } // namespace
 
-QStringList checkRecord(const CodeRecord &record, const QImage &bitmap)
+RecordOnScreen showRecord(PictureStepReplay &replay, const CodeRecord &record, const QString &programFolder)
+{
+    RecordOnScreen shown;
+    shown.record = record;
+    shown.bitmap = QImageReader(characterBitmapPath(programFolder, record.character)).read();
+    shown.pictures = replay.run(record, programFolder);
+    return shown;
+}
+
+QStringList checkRecord(const RecordOnScreen &shown)
 {
     QStringList faults;
+    const CodeRecord &record = shown.record;
+    const QImage &bitmap = shown.bitmap;
     if (bitmap.width() != CharacterPicture::kWidth || bitmap.height() != CharacterPicture::kHeight || bitmap.depth() != 1)
-        faults << QStringLiteral("bitmap is %1 x %2 at %3 bits, not %4 x %5 at 1 bit")
-                      .arg(bitmap.width()).arg(bitmap.height()).arg(bitmap.depth())
-                      .arg(CharacterPicture::kWidth).arg(CharacterPicture::kHeight);
-    if (bitmap.isNull())
-        return faults;
-    const std::optional<QString> line = standin::codeLine(record.code1, record.code2, record.code3);
+        return {QStringLiteral("bitmap is %1 x %2 at %3 bits, not %4 x %5 at 1 bit")
+                    .arg(bitmap.width()).arg(bitmap.height()).arg(bitmap.depth())
+                    .arg(CharacterPicture::kWidth).arg(CharacterPicture::kHeight)};
+    const std::optional<QString> line = codeLineShown(record.code1, record.code2, record.code3);
     if (!line || line->isEmpty())
         faults << QStringLiteral("codes \"%1\" \"%2\" \"%3\" give no code line").arg(record.code1, record.code2, record.code3);
 
-    QImage box(kRootPictureWidth, kRootPictureHeight, QImage::Format_RGB32);
-    box.fill(Qt::white);
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            box.setPixel(x, y, bitmap.pixel(x, y));
+    const QImage box = barePicture(bitmap);
     const QList<bool> outside = outsideOf(box);
 
-    const std::array<ReplayedPicture, 4> pictures = replayPictureStep(record, bitmap);
-    const bool lastUnfilled = record.character.trimmed() == QStringLiteral("倔");
+    const bool lastNeverFilled = record.character.trimmed() == QStringLiteral("倔");
     for (int k = 0; k < 4; ++k) {
-        const ReplayedPicture &picture = pictures[k];
-        const Content expected = expectedContent(record.fill[k]);
+        const ReplayedPicture &picture = shown.pictures[k];
         if (picture.content == Content::Stale)
             faults << QStringLiteral("picture %1 keeps the previous character's picture").arg(k + 1);
-        else if (picture.content != expected)
+        else if (picture.content != expectedContent(record.fill[k]))
             faults << QStringLiteral("picture %1 does not show what its fill field \"%2\" asks for").arg(k + 1).arg(record.fill[k].trimmed());
-        if (picture.filledUnassigned)
-            faults << QStringLiteral("picture %1 is filled without the bitmap in it").arg(k + 1);
-        if (picture.content != Content::Bitmap || !picture.filled) {
-            if (picture.content == Content::Bitmap && !(k == 3 && lastUnfilled))
+        if (picture.content != Content::Bitmap) {
+            if (picture.filled)
+                faults << QStringLiteral("picture %1 is filled without the bitmap in it").arg(k + 1);
+            continue;
+        }
+        if (!picture.filled) {
+            if (!(k == 3 && lastNeverFilled))
                 faults << QStringLiteral("picture %1 shows the bitmap with nothing filled").arg(k + 1);
             continue;
         }
-        for (const QPoint &point : standin::readFillPointList(record.fill[k])) {
-            const QPoint pixel(int(roundHalfEven(point.x() / 15.0)), int(roundHalfEven(point.y() / 15.0)));
-            const bool onBitmap = bitmap.rect().contains(pixel);
+        for (const QPoint &point : readFillPoints(record.fill[k])) {
+            const QPoint pixel(twipsToPixels(point.x()), twipsToPixels(point.y()));
             // A point on an outline fills nothing; one on the background floods it.
-            if (!onBitmap || outside[pixel.y() * box.width() + pixel.x()])
-                faults << QStringLiteral("picture %1: point (%2, %3) is not on the character")
-                              .arg(k + 1).arg(point.x()).arg(point.y());
+            if (!bitmap.rect().contains(pixel) || outside[pixel.y() * box.width() + pixel.x()])
+                faults << QStringLiteral("picture %1: point (%2, %3) is not on the character").arg(k + 1).arg(point.x()).arg(point.y());
         }
         for (int y = 0; y < box.height(); ++y) {
             for (int x = 0; x < box.width(); ++x) {
@@ -104,29 +121,29 @@ QStringList checkRecord(const CodeRecord &record, const QImage &bitmap)
     return faults;
 }
 
-QStringList checkAgainstStrokes(const CharacterData &data, const QImage &bitmap, QList<RootFillMeasure> *measures)
+QStringList checkAgainstStrokes(const CharacterData &data, const RecordOnScreen &shown, QList<RootFillMeasure> *measures)
 {
     QStringList faults;
     const CharacterPicture &picture = data.picture;
-    if (bitmap.size() != QSize(CharacterPicture::kWidth, CharacterPicture::kHeight))
+    if (shown.bitmap.size() != QSize(CharacterPicture::kWidth, CharacterPicture::kHeight))
         return {QStringLiteral("bitmap has the wrong size")};
-    const std::array<ReplayedPicture, 4> pictures = replayPictureStep(data.record, bitmap);
+    const QImage bitmap = shown.bitmap.convertToFormat(QImage::Format_RGB32);
     for (int e = 0; e < 4; ++e) {
         if (data.decomposition.elements[e].kind != CodeElement::Kind::Root)
             continue;
         if (e == 3 && data.record.character == QStringLiteral("倔"))
             continue; // the window never fills it
-        const ReplayedPicture &replayed = pictures[e];
+        const ReplayedPicture &replayed = shown.pictures[e];
         if (replayed.content != ReplayedPicture::Content::Bitmap || !replayed.filled) {
             faults << QStringLiteral("root %1 is not filled").arg(e + 1);
             continue;
         }
         RootFillMeasure m;
         m.element = e;
-        for (int y = 0; y < kRootPictureHeight; ++y) {
-            for (int x = 0; x < kRootPictureWidth; ++x) {
+        for (int y = 0; y < replayed.image.height(); ++y) {
+            for (int x = 0; x < replayed.image.width(); ++x) {
                 const bool inBitmap = x < bitmap.width() && y < bitmap.height();
-                const bool wasWhite = !inBitmap || (bitmap.pixel(x, y) & 0xFFFFFF) != 0;
+                const bool wasWhite = !inBitmap || !isBlack(bitmap, x, y);
                 const quint8 signature = inBitmap ? picture.signatureAt(x, y) : 0;
                 const bool own = signature & (1u << e);
                 if (wasWhite && own)

@@ -1,7 +1,9 @@
-#include "decomposition.h"
+#include "decompositiontable.h"
 
 #include "inputerror.h"
+#include "lookup/identificationkey.h"
 #include "platform/codepage936.h"
+#include "tools/common/gb2312.h"
 
 #include <QFile>
 #include <QSet>
@@ -37,17 +39,12 @@ bool isCodeText(const QString &code)
     return !code.isEmpty();
 }
 
-// Levels 1 and 2 of GB 2312: lead bytes B0 to F7, trail bytes A1 to FE
-// (row D7 ends at F9).
 bool isGb2312Hanzi(const QString &character)
 {
     if (character.size() != 1)
         return false;
     const QByteArray bytes = codepage936::encode(character);
-    if (bytes.size() != 2)
-        return false;
-    const auto lead = quint8(bytes[0]), trail = quint8(bytes[1]);
-    return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= (lead == 0xD7 ? 0xF9 : 0xFE);
+    return bytes.size() == 2 && gb2312::isLevel12Code(quint8(bytes[0]), quint8(bytes[1]));
 }
 
 class LineReader
@@ -73,7 +70,7 @@ public:
         if (value == QLatin1String("key")) {
             element.kind = Kind::Key;
             // The window has a picture for these letters only.
-            if (!QStringLiteral("gfdhjktreyuinbvl").contains(element.letter))
+            if (identificationKeyIndex(element.letter) < 0)
                 fail(QStringLiteral("element %1: %2 is not an identification-key letter").arg(index + 1).arg(element.letter));
         }
         else if (value.isEmpty())
