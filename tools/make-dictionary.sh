@@ -1,29 +1,32 @@
 #!/usr/bin/env bash
-# Makes the code dictionary data/wwbb11.dat, the character bitmaps data/bmp/
-# and data/NOTICE from the cached inputs: the decomposition table (remade
+# Makes the code dictionary data/wwbb11.dat, the character bitmaps data/bmp/,
+# data/NOTICE and data/licenses/ from the open data (tools/fetch-inputs.sh):
+# the decomposition table $LORVANE_INPUT_CACHE/decomposition.tsv (remade
 # first by tools/make-decomposition.sh when that exists) and the stroke
-# outlines of hanzi-writer-data. Extra arguments go to the generator
-# (--seed N for the contact sheet, --threads N).
+# outlines of hanzi-writer-data. Checks every record, prints a report and
+# draws a contact sheet of 100 random characters beside the table. Extra
+# arguments go to the generator (--seed N for the sheet, --threads N).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cache="${LORVANE_CACHE:-/work/cache}"
+cache="${LORVANE_INPUT_CACHE:-/work/cache}"
 outlines="$cache/hanzi-writer-data/package"
 table="$cache/decomposition.tsv"
+tools/fetch-inputs.sh >&2
 
 if [ -x tools/make-decomposition.sh ]; then
-  tools/make-decomposition.sh
+  tools/make-decomposition.sh "$table"
 fi
 
-cmake -S . -B build >/dev/null
-cmake --build build -j3 --target dictgen >/dev/null
+build="${LORVANE_TOOLS_BUILD:-build}"
+cmake -S . -B "$build" >/dev/null
+cmake --build "$build" --target dictgen -j3 >&2
 
-wubi_version=$(dpkg-query -W -f='${Version}' rime-data-wubi)
-build/tools/dictgen/dictgen \
+"$build/tools/dictgen/dictgen" \
   --decomposition "$table" \
   --outlines "$outlines" \
   --data data \
-  --wubi-version "$wubi_version" \
+  --wubi-version "$(dpkg-query -W -f='${Version}' rime-data-wubi)" \
   --date "$(date -u +%Y-%m-%d)" \
   --licence "$outlines/ARPHICPL.TXT" \
   --licence /usr/share/common-licenses/LGPL-3 \

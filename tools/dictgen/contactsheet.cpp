@@ -13,24 +13,13 @@ constexpr int kCellHeight = kLabelHeight + RootPicture::kPixelSize.height() + 2 
 
 void drawPicture(QPainter &painter, const QRect &box, const ReplayedPicture &picture)
 {
-    using Content = ReplayedPicture::Content;
     painter.fillRect(box, Qt::white);
-    switch (picture.content) {
-    case Content::Bitmap:
-        painter.drawImage(box.topLeft(), picture.image);
-        break;
-    case Content::KeyPicture:
-        painter.fillRect(box.adjusted(8, 8, -8, -8), QColor(225, 225, 225));
-        painter.setPen(Qt::black);
-        painter.drawText(box, Qt::AlignCenter, QStringLiteral("key %1").arg(picture.keyLetter));
-        break;
-    case Content::Cleared:
-        break;
-    case Content::Stale: // a fault: mark it loudly
+    if (picture.content == ReplayedPicture::Content::Stale) { // a fault: mark it loudly
         painter.setPen(QPen(Qt::red, 3));
         painter.drawLine(box.topLeft(), box.bottomRight());
         painter.drawLine(box.topRight(), box.bottomLeft());
-        break;
+    } else {
+        painter.drawImage(box.topLeft(), picture.image);
     }
     painter.setPen(QColor(170, 170, 255));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
