@@ -15,7 +15,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 #include <limits>
@@ -74,19 +73,6 @@ QLineEdit *parkedField(QWidget *parent, const char *name, const QString &text, i
     auto *field = named(new QLineEdit(text, parent), name);
     field->setGeometry(twipsRect(left, top, 1200, 300));
     return field;
-}
-
-// The ask-the-author picture, drawn when the resource is not there: the
-// words in brown on white.
-QPixmap drawnAskTheAuthorPicture()
-{
-    QPixmap picture(386, 33);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setPen(QColor(128, 64, 0));
-    painter.setFont(songFont(15, true));
-    painter.drawText(QRect(48, 0, 284, 33), Qt::AlignCenter, QStringLiteral("暂无此汉字的编码和拆分图！"));
-    return picture;
 }
 
 } // namespace
@@ -203,8 +189,7 @@ void Form11::createAskTheAuthorPanel()
     m_picture2->setGeometry(twipsRect(2700, 3000, 5790, 1080));
     m_picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setColours(m_picture2, Qt::black, kWhite);
-    QPixmap picture(QStringLiteral(":/pictures/asktheauthor.png"));
-    m_picture2->setPixmap(picture.isNull() ? drawnAskTheAuthorPicture() : picture);
+    // The picture is put in when the panel is first shown.
     m_picture2->hide();
 
     m_label27 = sizedLabel(m_picture2, "Label27",
