@@ -38,6 +38,9 @@ void timeLookup(int records)
     QCoreApplication::processEvents();
 
     QRandomGenerator random(7);
+    for (int i = 0; i < 2000; ++i) // warm the glyph caches, as a session in use has them
+        form.writeQueryField(dictionary[random.bounded(int(dictionary.size()))].character);
+    QCoreApplication::processEvents();
     std::vector<double> micros;
     const int rounds = 20000;
     micros.reserve(rounds);

@@ -75,6 +75,15 @@ QLineEdit *parkedField(QWidget *parent, const char *name, const QString &text, i
     return field;
 }
 
+// A field that only holds a record's text for the handlers. It is never
+// seen, so it lays out no display text: every lookup writes eight of them.
+QLineEdit *recordField(QWidget *parent, const char *name, int top)
+{
+    QLineEdit *field = parkedField(parent, name, QString(), 0, top);
+    field->setEchoMode(QLineEdit::NoEcho);
+    return field;
+}
+
 } // namespace
 
 void Form11::createVisibleControls()
@@ -212,16 +221,16 @@ void Form11::createParkedControls()
     m_frame888 = named(new QFrame(this), "Frame888");
     m_frame888->setGeometry(twipsRect(kParkedLeft, 0, 4000, 5000));
 
-    m_text11 = parkedField(m_frame888, "Text11", QString(), 0, 0);
-    m_text12 = parkedField(m_frame888, "Text12", QString(), 0, 300);
-    m_text13 = parkedField(m_frame888, "Text13", QString(), 0, 600);
-    m_text14 = parkedField(m_frame888, "Text14", QString(), 0, 900);
-    m_text17 = parkedField(m_frame888, "Text17", QString(), 0, 1200);
-    m_text18 = parkedField(m_frame888, "Text18", QString(), 0, 1500);
-    m_text19 = parkedField(m_frame888, "Text19", QString(), 0, 1800);
-    m_text20 = parkedField(m_frame888, "Text20", QString(), 0, 2100);
-    m_text31 = parkedField(m_frame888, "Text31", QString(), 0, 2400);
-    m_text32 = parkedField(m_frame888, "Text32", QString(), 0, 2700);
+    m_text11 = recordField(m_frame888, "Text11", 0);
+    m_text12 = recordField(m_frame888, "Text12", 300);
+    m_text13 = recordField(m_frame888, "Text13", 600);
+    m_text14 = recordField(m_frame888, "Text14", 900);
+    m_text17 = recordField(m_frame888, "Text17", 1200);
+    m_text18 = recordField(m_frame888, "Text18", 1500);
+    m_text19 = recordField(m_frame888, "Text19", 1800);
+    m_text20 = recordField(m_frame888, "Text20", 2100);
+    m_text31 = recordField(m_frame888, "Text31", 2400);
+    m_text32 = recordField(m_frame888, "Text32", 2700);
     m_text23 = parkedField(m_frame888, "Text23", QString(), 0, 3000);
     m_command6 = named(new QPushButton(QStringLiteral("Command6"), m_frame888), "Command6");
     m_command6->setGeometry(twipsRect(0, 3300, 1200, 300));
