@@ -10,6 +10,17 @@ Form11Fixture::Form11Fixture(const QList<CodeRecord> &records, bool writeDiction
 {
     if (writeDictionary)
         fixture::writeDictionary(m_dir.path(), records);
+    start();
+}
+
+Form11Fixture::Form11Fixture(const QByteArray &dictionaryBytes)
+{
+    fixture::writeDictionaryBytes(m_dir.path(), dictionaryBytes);
+    start();
+}
+
+void Form11Fixture::start()
+{
     MainWindowServices services;
     services.programFolder = m_dir.path();
     services.linkOpener = &m_links;

@@ -18,6 +18,8 @@ class Form11Fixture
 public:
     // Writes the records as the folder's dictionary first (none: no file).
     explicit Form11Fixture(const QList<CodeRecord> &records = {}, bool writeDictionary = true);
+    // The dictionary file holds exactly these bytes.
+    explicit Form11Fixture(const QByteArray &dictionaryBytes);
 
     Form11 &form() { return *m_form; }
     QString folder() const { return m_dir.path(); }
@@ -36,6 +38,8 @@ public:
     QString holderText(const char *name) const;
 
 private:
+    void start();
+
     QTemporaryDir m_dir;
     RecordingLinkOpener m_links;
     std::unique_ptr<Form11> m_form;
