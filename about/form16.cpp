@@ -2,10 +2,10 @@
 
 #include "lookup/handpointer.h"
 #include "lookup/siteaddresses.h"
-#include "platform/linklabel.h"
+#include "platform/clickablelabel.h"
 #include "platform/linkopener.h"
 #include "platform/songfont.h"
-#include "platform/twips.h"
+#include "lookup/twips.h"
 
 #include <QFile>
 #include <QIcon>
@@ -29,7 +29,7 @@ Form16::Form16(QWidget *owner, LinkOpener &linkOpener)
     setObjectName(QStringLiteral("Form16"));
     setWindowTitle(QStringLiteral(" 关于"));
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(twipsSize(5985, 4185));
+    setFixedSize(twipsToPixels(5985), twipsToPixels(4185));
     setFont(songFont(9));
     if (QFile::exists(kIconPicture))
         setWindowIcon(QIcon(kIconPicture));
@@ -51,7 +51,7 @@ Form16::Form16(QWidget *owner, LinkOpener &linkOpener)
 
     auto *ok = new QPushButton(QStringLiteral("确   定"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(QRect(twipsPoint(2400, 3660), twipsSize(1365, 345)));
+    ok->setGeometry(twipsRect(2400, 3660, 1365, 345));
     connect(ok, &QPushButton::clicked, this, &Form16::CloseAboutWindow);
     ok->setFocus();
 }
@@ -103,7 +103,7 @@ void Form16::addBanner()
     banner->move(0, 0);
     const QPixmap picture(kBannerPicture);
     if (picture.isNull()) {
-        banner->resize(twipsSize(6165, 1140));
+        banner->resize(twipsToPixels(6165), twipsToPixels(1140));
         return;
     }
     banner->setPixmap(picture);
@@ -124,7 +124,8 @@ void Form16::addPlainLabel(const char *name, int left, int top, const QString &t
 void Form16::addLinkLabel(const char *name, int left, int top, const QString &text,
                           void (Form16::*handler)())
 {
-    auto *label = new LinkLabel(this);
+    auto *label = new ClickableLabel(this);
+    label->setTextFormat(Qt::PlainText); // an address is never markup
     label->setObjectName(QString::fromLatin1(name));
     QFont font = songFont(9);
     font.setUnderline(true);
@@ -136,7 +137,7 @@ void Form16::addLinkLabel(const char *name, int left, int top, const QString &te
     label->setText(text);
     label->move(twipsPoint(left, top));
     label->adjustSize();
-    connect(label, &LinkLabel::clicked, this, handler);
+    connect(label, &ClickableLabel::clicked, this, handler);
 }
 
 void Form16::addLine(const char *name, int left, int top, int right, int widthPixels,

@@ -2,6 +2,6 @@
 
 #include <QFont>
 
-// The program's font, 宋体 (SimSun), at a point size. Where SimSun is not
-// installed the nearest Song (Ming) face takes its place.
-QFont songFont(qreal pointSize);
+// 宋体 at the given size: SimSun where it is installed, otherwise the Song
+// (Ming) face the system has, so Chinese text keeps a serif look.
+QFont songFont(qreal pointSize, bool bold = false);

@@ -161,13 +161,12 @@ private slots:
             auto *label = about->findChild<QLabel *>(name);
             QVERIFY(label);
             QTest::mouseClick(label, Qt::LeftButton);
-            QCOMPARE(opener.opened.size(), 1);
-            QCOMPARE(opener.opened.first().address, address);
-            QCOMPARE(opener.opened.first().owner.data(), about);
+            QCOMPARE(opener.addresses, QList<QString>{address});
+            QCOMPARE(opener.owners, QList<QWidget *>{about});
             // A press that ends off the label is no click.
             QTest::mousePress(label, Qt::LeftButton);
             QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-5, -5));
-            QCOMPARE(opener.opened.size(), 1);
+            QCOMPARE(opener.addresses.size(), 1);
             // The window stays open and modal.
             QVERIFY(about->isVisible());
             QCOMPARE(QApplication::activeModalWidget(), about);
@@ -202,7 +201,7 @@ private slots:
         QVERIFY(shown.isNull() || !shown->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(shown.isNull());
-        QCOMPARE(opener.opened.size(), 0);
+        QVERIFY(opener.addresses.isEmpty());
     }
 
     // Nothing of one showing carries into the next.

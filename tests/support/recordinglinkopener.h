@@ -3,22 +3,18 @@
 #include "platform/linkopener.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
-// A link opener for tests: records every address and its owner window and
-// opens nothing.
+// Keeps every address asked for instead of opening it.
 class RecordingLinkOpener final : public LinkOpener
 {
 public:
-    struct Opened
+    void open(QWidget *owner, const QString &address) override
     {
-        QPointer<QWidget> owner;
-        QString address;
-    };
+        owners.append(owner);
+        addresses.append(address);
+    }
 
-    void open(QWidget *owner, const QString &address) override { opened.append({owner, address}); }
-
-    QList<Opened> opened;
+    QList<QWidget *> owners;
+    QList<QString> addresses;
 };

@@ -2,13 +2,13 @@
 
 #include <QLabel>
 
-// A label that the user clicks like a link: it reports a click when the left
-// button goes down and comes up again over it.
-class LinkLabel : public QLabel
+// A label that reports a left click (press and release on it): the link
+// labels.
+class ClickableLabel : public QLabel
 {
     Q_OBJECT
 public:
-    explicit LinkLabel(QWidget *parent = nullptr);
+    using QLabel::QLabel;
 
 signals:
     void clicked();
