@@ -21,7 +21,7 @@ const QString kIconPicture = QStringLiteral(":/pictures/icon.png");
 
 } // namespace
 
-Form16::Form16(QWidget *owner, LinkOpener &linkOpener)
+Form16::Form16(QWidget *owner, LinkOpener *linkOpener)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_linkOpener(linkOpener)
@@ -56,7 +56,7 @@ Form16::Form16(QWidget *owner, LinkOpener &linkOpener)
     ok->setFocus();
 }
 
-void Form16::showModal(QWidget *owner, LinkOpener &linkOpener)
+void Form16::showModal(QWidget *owner, LinkOpener *linkOpener)
 {
     auto *window = new Form16(owner, linkOpener);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -80,17 +80,23 @@ void Form16::CloseAboutWindow()
 
 void Form16::OpenContactMail()
 {
-    m_linkOpener.open(this, QStringLiteral("mailto:") + siteaddresses::ContactMailAddress());
+    openLink(QStringLiteral("mailto:") + siteaddresses::ContactMailAddress());
 }
 
 void Form16::OpenHomePageFromAbout()
 {
-    m_linkOpener.open(this, siteaddresses::SiteHomeAddress());
+    openLink(siteaddresses::SiteHomeAddress());
 }
 
 void Form16::OpenDownloadPage()
 {
-    m_linkOpener.open(this, siteaddresses::DownloadPageAddress());
+    openLink(siteaddresses::DownloadPageAddress());
+}
+
+void Form16::openLink(const QString &address)
+{
+    if (m_linkOpener)
+        m_linkOpener->open(this, address);
 }
 
 void Form16::addBanner()

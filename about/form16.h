@@ -13,11 +13,12 @@ class Form16 : public QDialog
     Q_OBJECT
 public:
     // owner: the main window, over which the About window stands.
-    Form16(QWidget *owner, LinkOpener &linkOpener);
+    // linkOpener: not owned; null opens nothing.
+    Form16(QWidget *owner, LinkOpener *linkOpener);
 
     // Creates the window, shows it modally over owner and returns when the
     // user has closed it; the window is destroyed then.
-    static void showModal(QWidget *owner, LinkOpener &linkOpener);
+    static void showModal(QWidget *owner, LinkOpener *linkOpener);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -34,5 +35,7 @@ private:
                       void (Form16::*handler)());
     void addLine(const char *name, int left, int top, int right, int widthPixels, const QColor &colour);
 
-    LinkOpener &m_linkOpener;
+    void openLink(const QString &address);
+
+    LinkOpener *m_linkOpener;
 };

@@ -1,5 +1,6 @@
 #include "about/form16.h"
 #include "lookup/siteaddresses.h"
+#include "support/modalwindow.h"
 #include "support/recordinglinkopener.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -23,31 +23,16 @@ bool showsColour(QWidget *widget, QRgb colour)
     return false;
 }
 
-// Runs the About button's road: shows the window modally over owner and,
-// once it is up, hands it to act, which must close it.
+// Shows the About window as the About button does and hands it to act.
 void whileShownModally(QWidget *owner, LinkOpener &opener, const std::function<void(Form16 *)> &act)
 {
-    bool acted = false;
-    QTimer::singleShot(0, owner, [&] {
-        auto *about = qobject_cast<Form16 *>(QApplication::activeModalWidget());
-        QVERIFY(about);
-        // The headless platform does not hand the focus to a new window by
-        // itself, as a desktop does.
-        about->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), about);
-        acted = true;
-        act(about);
-    });
-    // Never hang the test run: a window still open after a while is closed.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    guard.start(5000);
-    Form16::showModal(owner, opener);
-    QVERIFY(acted);
+    const bool shown = whileModal([&] { Form16::showModal(owner, &opener); },
+                                  [&](QWidget *modal) {
+                                      auto *about = qobject_cast<Form16 *>(modal);
+                                      QVERIFY(about);
+                                      act(about);
+                                  });
+    QVERIFY(shown);
 }
 
 } // namespace
@@ -89,7 +74,7 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(bool, link);
         RecordingLinkOpener opener;
-        Form16 about(m_owner.get(), opener);
+        Form16 about(m_owner.get(), &opener);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
 
