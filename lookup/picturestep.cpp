@@ -1,4 +1,5 @@
 #include "lookup/picturestep.h"
+#include "lookup/textpositions.h"
 
 #include "lookup/fillpointlist.h"
 #include "lookup/floodfill.h"
