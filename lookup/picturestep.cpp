@@ -1,5 +1,4 @@
 #include "lookup/picturestep.h"
-#include "lookup/textpositions.h"
 
 #include "lookup/fillpointlist.h"
 #include "lookup/floodfill.h"
