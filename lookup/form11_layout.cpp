@@ -204,7 +204,7 @@ void Form11::createAskTheAuthorPanel()
     m_picture2->setGeometry(twipsRect(2700, 3000, 5790, 1080));
     m_picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setColours(m_picture2, Qt::black, kWhite);
-    QPixmap picture(QStringLiteral(":/pictures/asktheauthor.png"));
+    QPixmap picture(QStringLiteral(":/pictures/asktheauthor.bmp"));
     m_picture2->setPixmap(picture.isNull() ? drawnAskTheAuthorPicture() : picture);
     m_picture2->hide();
 
