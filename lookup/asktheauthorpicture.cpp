@@ -6,7 +6,7 @@
 
 QPixmap askTheAuthorPicture()
 {
-    QPixmap picture(QStringLiteral(":/pictures/asktheauthor.png"));
+    QPixmap picture(QStringLiteral(":/pictures/asktheauthor.bmp"));
     if (!picture.isNull())
         return picture;
     picture = QPixmap(386, 33);

@@ -3,6 +3,7 @@
 #include "lookup/form11.h"
 
 #include "lookup/rootpicture.h"
+#include "lookup/siteaddresses.h"
 #include "lookup/twips.h"
 #include "platform/clickablelabel.h"
 #include "platform/listbox.h"
@@ -207,7 +208,7 @@ void Form11::createAskTheAuthorPanel()
 
     QFont link = small;
     link.setUnderline(true);
-    m_label28 = named(new ClickableLabel(QStringLiteral(LORVANE_SITE_HOME_ADDRESS), m_picture2), "Label28");
+    m_label28 = named(new ClickableLabel(siteaddresses::SiteHomeAddress(), m_picture2), "Label28");
     m_label28->setFont(link);
     m_label28->move(twipsPoint(1860, 810));
     m_label28->adjustSize();
@@ -248,7 +249,7 @@ void Form11::createParkedControls()
 
     QFont link = songFont(9);
     link.setUnderline(true);
-    m_label29 = named(new ClickableLabel(QStringLiteral(LORVANE_SITE_HOME_ADDRESS "/dh"), this), "Label29");
+    m_label29 = named(new ClickableLabel(siteaddresses::DhPageAddress(), this), "Label29");
     m_label29->setFont(link);
     m_label29->move(twipsPoint(10650, 3120));
     m_label29->adjustSize();
