@@ -143,8 +143,8 @@ private slots:
                                  + fixture::record("座", "yaww", "", "yaww").toBytes() + fixture::record("字").toBytes().left(150);
         Form11Fixture f(bytes);
         QCOMPARE(f.fieldText("Text12").size(), 4); // record 1 shown, bad bytes and all
-        for (const QString &query : {"字", "的", "\u00ff", "a", "\U0001F600"}) {
-            f.form().writeQueryField(query);
+        for (const char *query : {"字", "的", "\u00ff", "a", "\U0001F600"}) {
+            f.form().writeQueryField(QString::fromUtf8(query));
             QVERIFY(f.fieldText("Text23").isEmpty());
         }
         f.form().writeQueryField(QStringLiteral("啊"));
