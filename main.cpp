@@ -13,6 +13,10 @@ int main(int argc, char *argv[])
     if (!instance.acquire())
         return 0;
 
+    // The program reports nothing of its own; neither does the toolkit
+    // (for example when no browser takes an address).
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
     QApplication app(argc, argv);
     const QString icon = QStringLiteral(":/pictures/icon.png");
     if (QFile::exists(icon))

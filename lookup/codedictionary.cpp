@@ -21,7 +21,16 @@ void CodeDictionary::open(const QString &path)
         m_file.setFileName(QString());
         return;
     }
+    followFileSize();
+}
+
+void CodeDictionary::followFileSize()
+{
     const qint64 size = m_file.size();
+    if (size == m_fileSize)
+        return;
+    unmap();
+    m_fileSize = size;
     m_recordCount = static_cast<int>(std::min<qint64>(size / CodeRecord::kSize, kMaxRecords));
     // Mapped, not loaded: a search touches a few records, and only their
     // pages are ever read from disk. Without a mapping, records are read
@@ -30,17 +39,30 @@ void CodeDictionary::open(const QString &path)
         m_mapped = m_file.map(0, qint64(m_recordCount) * CodeRecord::kSize);
 }
 
-void CodeDictionary::close()
+void CodeDictionary::unmap()
 {
     if (m_mapped)
         m_file.unmap(const_cast<uchar *>(m_mapped));
     m_mapped = nullptr;
+}
+
+void CodeDictionary::close()
+{
+    unmap();
+    m_fileSize = -1;
     m_recordCount = 0;
     if (m_file.isOpen())
         m_file.close();
 }
 
 void CodeDictionary::readRecord(int n)
+{
+    if (m_file.isOpen())
+        followFileSize();
+    readMapped(n);
+}
+
+void CodeDictionary::readMapped(int n)
 {
     m_buffer.clear();
     if (n < 1 || n > m_recordCount)
@@ -77,7 +99,7 @@ CodeDictionary::SearchResult CodeDictionary::search(qint16 q, const ScratchWrite
     QByteArray lastLow;
     QByteArray lastHigh;
     const auto readEnd = [&](int n, QByteArray &last) {
-        readRecord(n);
+        readMapped(n);
         last = m_buffer.left(CodeRecord::kCharacterWidth);
         return bufferKey();
     };
@@ -89,6 +111,8 @@ CodeDictionary::SearchResult CodeDictionary::search(qint16 q, const ScratchWrite
         return result;
     };
 
+    if (m_file.isOpen())
+        followFileSize();
     qint16 lo = 1;
     qint16 hi = static_cast<qint16>(m_recordCount);
     if (hi < 1)

@@ -38,8 +38,9 @@ public:
     void close();
     bool isOpen() const { return m_file.isOpen(); }
 
-    // Whole records in the file when it was opened, at most kMaxRecords; a
-    // partial last record does not count. The file is never written.
+    // Whole records in the file, at most kMaxRecords; a partial last record
+    // does not count. Taken again, with the file's length, at every search
+    // and every read by number.
     int recordCount() const { return m_recordCount; }
 
     // Reads record n into the record buffer, replacing all of it. A number
@@ -63,7 +64,14 @@ public:
     SearchResult search(qint16 q, const ScratchWriter &writeScratch = {});
 
 private:
+    // The mapping follows the file's length: a file cut short under the
+    // running program (copied over in place) is never read past its end.
+    void followFileSize();
+    void unmap();
+    void readMapped(int n); // record n as the file stood at the last size check
+
     QFile m_file;
+    qint64 m_fileSize = -1;
     const uchar *m_mapped = nullptr; // the file mapped into memory, when it could be
     int m_recordCount = 0;
     qint64 m_recordsRead = 0;

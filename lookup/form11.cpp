@@ -29,11 +29,9 @@ constexpr QSize kClientSize(614, 338);
 // resources: light grey with two white panels framed by a dark line with
 // curved corners, a narrow one behind the pinyin picker and a wide one
 // behind the stroke pickers, the candidate box and the lower panel.
-QPixmap drawnBackground()
+void drawGround(QPainter &painter)
 {
-    QPixmap picture(614, 339);
-    picture.fill(QColor(233, 233, 233));
-    QPainter painter(&picture);
+    painter.fillRect(QRect(0, 0, 614, 339), QColor(233, 233, 233));
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF panels[] = {QRectF(10.5, 38.5, 114, 288), QRectF(137.5, 38.5, 467, 288)};
     for (const QRectF &panel : panels) {
@@ -44,7 +42,6 @@ QPixmap drawnBackground()
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(panel, 6, 6);
     }
-    return picture;
 }
 
 } // namespace
@@ -58,9 +55,7 @@ Form11::Form11(const MainWindowServices &services, QWidget *parent)
     setWindowTitle(QStringLiteral(" Lorvane 2.8"));
     setFont(songFont(12));
     setFixedSize(kClientSize);
-    m_background = QPixmap(QStringLiteral(":/pictures/background.png"));
-    if (m_background.isNull())
-        m_background = drawnBackground();
+    m_background = QPixmap(QStringLiteral(":/pictures/background.bmp"));
 
     createVisibleControls();
     createParkedControls();
@@ -170,7 +165,10 @@ void Form11::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
-    painter.drawPixmap(0, 0, m_background);
+    if (m_background.isNull())
+        drawGround(painter);
+    else
+        painter.drawPixmap(0, 0, m_background);
 }
 
 void Form11::showEvent(QShowEvent *event)

@@ -29,6 +29,7 @@ struct MainWindowServices
     QString programFolder;              // wwbb11.dat, bmp/, ji.txt live here
     LinkOpener *linkOpener = nullptr;   // not owned
     std::function<QString()> timeOfDay; // time of day as text; empty = the real clock
+    std::function<void()> endProcess;   // the last step of the exit; empty = the event loop quits
 };
 
 // The main window. It owns all state of the lookup for the life of the

@@ -3,6 +3,7 @@
 #include "lookup/form11.h"
 
 #include "lookup/rootpicture.h"
+#include "lookup/siteaddresses.h"
 #include "lookup/twips.h"
 #include "platform/clickablelabel.h"
 #include "platform/listbox.h"
@@ -15,7 +16,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 #include <limits>
@@ -76,17 +76,13 @@ QLineEdit *parkedField(QWidget *parent, const char *name, const QString &text, i
     return field;
 }
 
-// The ask-the-author picture, drawn when the resource is not there: the
-// words in brown on white.
-QPixmap drawnAskTheAuthorPicture()
+// A field that only holds a record's text for the handlers. It is never
+// seen, so it lays out no display text: every lookup writes eight of them.
+QLineEdit *recordField(QWidget *parent, const char *name, int top)
 {
-    QPixmap picture(386, 33);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setPen(QColor(128, 64, 0));
-    painter.setFont(songFont(15, true));
-    painter.drawText(QRect(48, 0, 284, 33), Qt::AlignCenter, QStringLiteral("暂无此汉字的编码和拆分图！"));
-    return picture;
+    QLineEdit *field = parkedField(parent, name, QString(), 0, top);
+    field->setEchoMode(QLineEdit::NoEcho);
+    return field;
 }
 
 } // namespace
@@ -203,8 +199,7 @@ void Form11::createAskTheAuthorPanel()
     m_picture2->setGeometry(twipsRect(2700, 3000, 5790, 1080));
     m_picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setColours(m_picture2, Qt::black, kWhite);
-    QPixmap picture(QStringLiteral(":/pictures/asktheauthor.png"));
-    m_picture2->setPixmap(picture.isNull() ? drawnAskTheAuthorPicture() : picture);
+    // The picture is put in when the panel is first shown.
     m_picture2->hide();
 
     m_label27 = sizedLabel(m_picture2, "Label27",
@@ -213,7 +208,7 @@ void Form11::createAskTheAuthorPanel()
 
     QFont link = small;
     link.setUnderline(true);
-    m_label28 = named(new ClickableLabel(QStringLiteral(LORVANE_SITE_HOME_ADDRESS), m_picture2), "Label28");
+    m_label28 = named(new ClickableLabel(siteaddresses::SiteHomeAddress(), m_picture2), "Label28");
     m_label28->setFont(link);
     m_label28->move(twipsPoint(1860, 810));
     m_label28->adjustSize();
@@ -227,16 +222,16 @@ void Form11::createParkedControls()
     m_frame888 = named(new QFrame(this), "Frame888");
     m_frame888->setGeometry(twipsRect(kParkedLeft, 0, 4000, 5000));
 
-    m_text11 = parkedField(m_frame888, "Text11", QString(), 0, 0);
-    m_text12 = parkedField(m_frame888, "Text12", QString(), 0, 300);
-    m_text13 = parkedField(m_frame888, "Text13", QString(), 0, 600);
-    m_text14 = parkedField(m_frame888, "Text14", QString(), 0, 900);
-    m_text17 = parkedField(m_frame888, "Text17", QString(), 0, 1200);
-    m_text18 = parkedField(m_frame888, "Text18", QString(), 0, 1500);
-    m_text19 = parkedField(m_frame888, "Text19", QString(), 0, 1800);
-    m_text20 = parkedField(m_frame888, "Text20", QString(), 0, 2100);
-    m_text31 = parkedField(m_frame888, "Text31", QString(), 0, 2400);
-    m_text32 = parkedField(m_frame888, "Text32", QString(), 0, 2700);
+    m_text11 = recordField(m_frame888, "Text11", 0);
+    m_text12 = recordField(m_frame888, "Text12", 300);
+    m_text13 = recordField(m_frame888, "Text13", 600);
+    m_text14 = recordField(m_frame888, "Text14", 900);
+    m_text17 = recordField(m_frame888, "Text17", 1200);
+    m_text18 = recordField(m_frame888, "Text18", 1500);
+    m_text19 = recordField(m_frame888, "Text19", 1800);
+    m_text20 = recordField(m_frame888, "Text20", 2100);
+    m_text31 = recordField(m_frame888, "Text31", 2400);
+    m_text32 = recordField(m_frame888, "Text32", 2700);
     m_text23 = parkedField(m_frame888, "Text23", QString(), 0, 3000);
     m_command6 = named(new QPushButton(QStringLiteral("Command6"), m_frame888), "Command6");
     m_command6->setGeometry(twipsRect(0, 3300, 1200, 300));
@@ -254,7 +249,7 @@ void Form11::createParkedControls()
 
     QFont link = songFont(9);
     link.setUnderline(true);
-    m_label29 = named(new ClickableLabel(QStringLiteral(LORVANE_SITE_HOME_ADDRESS "/dh"), this), "Label29");
+    m_label29 = named(new ClickableLabel(siteaddresses::DhPageAddress(), this), "Label29");
     m_label29->setFont(link);
     m_label29->move(twipsPoint(10650, 3120));
     m_label29->adjustSize();

@@ -2,6 +2,7 @@
 // what a hit or a miss shows.
 #include "lookup/form11.h"
 
+#include "lookup/asktheauthorpicture.h"
 #include "lookup/codeline.h"
 #include "lookup/rootpicture.h"
 #include "lookup/textpositions.h"
@@ -13,10 +14,17 @@
 
 namespace {
 
+// A label the user sees, sized to its text.
 void setCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->adjustSize();
+}
+
+// A label parked out of sight: only its text matters.
+void setParkedCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
 }
 
 void setField(QLineEdit *field, const QString &text)
@@ -49,7 +57,7 @@ void Form11::writeQueryField(const QString &text)
 
 void Form11::writeQueryLabel(const QString &text)
 {
-    setCaption(m_label4, text);
+    setParkedCaption(m_label4, text);
     QueryLabelChanged();
 }
 
@@ -93,9 +101,9 @@ void Form11::showHit(const QString &query, qint16 record)
     m_picture2->hide();
     display();
     writeQueryLabel(query);
-    setCaption(m_label8, m_text12->text());
-    setCaption(m_label7, m_text13->text());
-    setCaption(m_label6, m_text14->text());
+    setParkedCaption(m_label8, m_text12->text());
+    setParkedCaption(m_label7, m_text13->text());
+    setParkedCaption(m_label6, m_text14->text());
     writeCodeLine(buildCodeLine(m_label8->text(), m_label7->text(), m_label6->text(), m_label5->text()));
     if (runPictureStep())
         return; // ended at an identification key: the query field keeps the query
@@ -105,11 +113,13 @@ void Form11::showHit(const QString &query, qint16 record)
 void Form11::showMiss()
 {
     writeQueryLabel(QString());
-    setCaption(m_label8, QString());
-    setCaption(m_label7, QString());
-    setCaption(m_label6, QString());
+    setParkedCaption(m_label8, QString());
+    setParkedCaption(m_label7, QString());
+    setParkedCaption(m_label6, QString());
     for (RootPicture *picture : m_picture1)
         picture->clearPicture();
+    if (m_picture2->pixmap().isNull())
+        m_picture2->setPixmap(askTheAuthorPicture()); // drawn on the first miss, not at start
     m_picture2->show();
     setCaption(m_label10, QString());
     setCaption(m_label5, QString());

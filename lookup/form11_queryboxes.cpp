@@ -100,7 +100,6 @@ void Form11::writeCandidateBox(const QString &text)
 void Form11::writeCandidateLabel(const QString &text)
 {
     m_label3->setText(text);
-    m_label3->adjustSize();
     AcceptCandidate();
 }
 

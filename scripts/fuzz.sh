@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+scripts/deps.sh clang libclang-rt-14-dev pkg-config
 out=build-fuzz
 mkdir -p "$out/corpus"
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fPIC -I. $(pkg-config --cflags Qt6Core))

@@ -200,6 +200,25 @@ private slots:
         QVERIFY(!dictionary.search(key("~")).hit);
     }
 
+    // A dictionary copied over in place while the program runs: the
+    // search follows the new length, never reading past the end.
+    void fileRewrittenWhileOpen()
+    {
+        fixture::writeDictionary(m_dir.path(), fixture::sortedRecords(100));
+        CodeDictionary dictionary;
+        dictionary.open(path());
+        QVERIFY(dictionary.search(key("啊")).hit);
+
+        fixture::writeDictionary(m_dir.path(), {fixture::record("字")});
+        QCOMPARE(int(dictionary.search(key("字")).record), 1);
+        QCOMPARE(dictionary.recordCount(), 1);
+
+        fixture::writeDictionaryBytes(m_dir.path(), QByteArray());
+        QVERIFY(!dictionary.search(key("字")).hit);
+        dictionary.readRecord(1);
+        QVERIFY(dictionary.buffer().isEmpty());
+    }
+
     // Damaged files: every search ends, none crashes.
     void damagedFilesEnd()
     {

@@ -1,6 +1,7 @@
 // The code lookup as the window shows it: hits, misses, the query field
 // and Command6.
 #include "lookup/rootpicture.h"
+#include "support/dictionaryfixture.h"
 #include "support/form11fixture.h"
 
 #include <QLabel>
@@ -128,6 +129,28 @@ private slots:
         Form11Fixture f(smallDictionary());
         f.form().writeQueryField(QStringLiteral("a"));
         QVERIFY(f.child<QWidget>("Picture2")->isVisible());
+    }
+
+    // Invalid GBK, zero bytes, records out of order and a cut-off record:
+    // the window keeps working, and records at their sorted place are found.
+    void damagedDictionary()
+    {
+        QByteArray invalid = fixture::record("x", "\u00ff").toBytes();
+        invalid[0] = char(0x81); // a lead byte before a blank
+        invalid[1] = char(0x20);
+        invalid[4] = char(0xFF);
+        const QByteArray bytes = invalid + fixture::record("啊", "kbsk", "", "kbsk").toBytes() + QByteArray(CodeRecord::kSize, '\0')
+                                 + fixture::record("座", "yaww", "", "yaww").toBytes() + fixture::record("字").toBytes().left(150);
+        Form11Fixture f(bytes);
+        QCOMPARE(f.fieldText("Text12").size(), 4); // record 1 shown, bad bytes and all
+        for (const char *query : {"字", "的", "\u00ff", "a", "\U0001F600"}) {
+            f.form().writeQueryField(QString::fromUtf8(query));
+            QVERIFY(f.fieldText("Text23").isEmpty());
+        }
+        f.form().writeQueryField(QStringLiteral("啊"));
+        QCOMPARE(f.labelText("Label4"), QStringLiteral("啊"));
+        f.form().writeQueryField(QStringLiteral("座"));
+        QCOMPARE(f.labelText("Label10"), QStringLiteral("yaww"));
     }
 
     void emptyDictionaryAlwaysMisses()

@@ -10,10 +10,23 @@ Form11Fixture::Form11Fixture(const QList<CodeRecord> &records, bool writeDiction
 {
     if (writeDictionary)
         fixture::writeDictionary(m_dir.path(), records);
+    start();
+}
+
+Form11Fixture::Form11Fixture(const QByteArray &dictionaryBytes)
+{
+    fixture::writeDictionaryBytes(m_dir.path(), dictionaryBytes);
+    start();
+}
+
+void Form11Fixture::start()
+{
     MainWindowServices services;
     services.programFolder = m_dir.path();
     services.linkOpener = &m_links;
-    services.timeOfDay = [] { return QStringLiteral("12:00:00"); };
+    services.timeOfDay = [this] { return m_timeOfDay; };
+    // Closing the window must not stop the test's own event loops.
+    services.endProcess = [this] { ++m_processEndings; };
     m_form = std::make_unique<Form11>(services);
     m_form->show();
     m_form->activateWindow();

@@ -18,10 +18,16 @@ class Form11Fixture
 public:
     // Writes the records as the folder's dictionary first (none: no file).
     explicit Form11Fixture(const QList<CodeRecord> &records = {}, bool writeDictionary = true);
+    // The dictionary file holds exactly these bytes.
+    explicit Form11Fixture(const QByteArray &dictionaryBytes);
 
     Form11 &form() { return *m_form; }
     QString folder() const { return m_dir.path(); }
     RecordingLinkOpener &links() { return m_links; }
+    // The clock the window reads, as text.
+    void setTimeOfDay(const QString &text) { m_timeOfDay = text; }
+    // How often the exit asked to end the process.
+    int processEndings() const { return m_processEndings; }
 
     template<typename W>
     W *child(const char *name) const
@@ -36,8 +42,12 @@ public:
     QString holderText(const char *name) const;
 
 private:
+    void start();
+
     QTemporaryDir m_dir;
     RecordingLinkOpener m_links;
+    QString m_timeOfDay = QStringLiteral("12:00:00");
+    int m_processEndings = 0;
     std::unique_ptr<Form11> m_form;
 };
 
