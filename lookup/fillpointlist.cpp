@@ -44,11 +44,6 @@ int readCoordinate(QStringView text)
 
 } // namespace
 
-QStringView trimBlanks(QStringView text)
-{
-    return trimTrailingBlanks(trimLeadingBlanks(text));
-}
-
 QList<QPoint> readFillPoints(QStringView list)
 {
     const QStringView text = trimTrailingBlanks(list);

@@ -14,6 +14,3 @@
 // is read by the leading-number rule and rounded halves to even. A value
 // beyond a signed 16-bit number is clamped to that range.
 QList<QPoint> readFillPoints(QStringView field);
-
-// The text with leading and trailing blanks (spaces) removed.
-QStringView trimBlanks(QStringView text);

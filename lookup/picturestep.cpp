@@ -1,4 +1,5 @@
 #include "lookup/picturestep.h"
+#include "lookup/textpositions.h"
 
 #include "lookup/fillpointlist.h"
 #include "lookup/floodfill.h"
@@ -18,17 +19,6 @@ bool isSafeInFileName(char32_t c)
     if (c == U'/' || c == U'\\' || c == U'.')
         return false;
     return QChar::isPrint(c) && !QChar::isSpace(c);
-}
-
-// The first character of text as a string (a surrogate pair counts as one);
-// empty when text is empty.
-QStringView firstCharacter(QStringView text)
-{
-    if (text.isEmpty())
-        return {};
-    if (text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
-        return text.first(2);
-    return text.first(1);
 }
 
 QImage loadBitmap(const QString &path)
@@ -52,7 +42,7 @@ bool isKeyMark(QStringView fill)
 
 bool holdsPoints(QStringView fill)
 {
-    const QStringView trimmed = trimBlanks(fill);
+    const QString trimmed = trimBlanks(fill);
     return !trimmed.isEmpty() && trimmed != u"0";
 }
 
@@ -73,14 +63,14 @@ void showKeyPicture(RootPicture &picture, QChar letter, const IdentificationKeyP
 
 QString characterBitmapPath(const QString &programFolder, QStringView character)
 {
-    const QStringView first = firstCharacter(character);
+    const QString first = firstCharacter(character);
     if (first.isEmpty() || (first.size() == 1 && first[0].isSurrogate()))
         return {};
     const char32_t c = first.size() == 2 ? QChar::surrogateToUcs4(first[0], first[1])
                                          : first[0].unicode();
     if (!isSafeInFileName(c))
         return {};
-    return programFolder + QStringLiteral("/bmp/") + first.toString() + QStringLiteral(".bmp");
+    return programFolder + QStringLiteral("/bmp/") + first + QStringLiteral(".bmp");
 }
 
 bool runPictureStep(const PictureStepFields &fields, const QString &programFolder,
