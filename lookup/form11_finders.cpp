@@ -220,6 +220,10 @@ void Form11::connectFinders()
     connect(m_combo6, &SimpleComboBox::edited, this, &Form11::PinyinPickerChanged);
     connect(m_combo6, &SimpleComboBox::chosen, this, &Form11::PinyinPickerChosen);
     for (QComboBox *picker : m_strokePickers) {
+        // The toolkit's combo box, on leaving a field whose text equals one
+        // of its items, chooses that item and reports it as chosen; only the
+        // user's own edits and choices may run the finder.
+        disconnect(picker->lineEdit(), &QLineEdit::editingFinished, picker, nullptr);
         connect(picker->lineEdit(), &QLineEdit::textEdited, this, &Form11::StrokePickerChanged);
         connect(picker, &QComboBox::activated, this, &Form11::StrokePickerChanged);
     }

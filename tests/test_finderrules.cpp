@@ -70,7 +70,7 @@ private slots:
         const QStringList list = syllableList(tables.pinyin);
         QCOMPARE(list, (QStringList{"a", "an", "ang", "ban", "chai", "chao", "cheng", "chuang", "dang",
                                     "ding", "er", "feng", "hui", "han", "gui", "mao", "san", "shi",
-                                    "wa", "yi", "zhang", "zhuo", "zi"}));
+                                    "wa", "yi", "zha", "zhan", "zhang", "zhuo", "zi"}));
         // Empty or damaged tables give what they hold and never a blank entry.
         const std::array<QString, 5> damaged{QString(), QStringLiteral("x"), QStringLiteral("字ab\r\n  \n"),
                                              QStringLiteral("\r\n\r\n"), QStringLiteral("字")};

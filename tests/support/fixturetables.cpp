@@ -41,7 +41,8 @@ TableTexts sample()
                                {u"蚶", u"han"}, {u"刿", u"gui"}});
     t.pinyin[2] = pinyinTable({{u"峁", u"mao"}});
     t.pinyin[3] = pinyinTable({{u"三", u"san"}, {u"十", u"shi"}, {u"瓦", u"wa"}});
-    t.pinyin[4] = pinyinTable({{u"一", u"yi"}, {u"乙", u"yi"}, {u"丈", u"zhang"},
+    t.pinyin[4] = pinyinTable({{u"一", u"yi"}, {u"乙", u"yi"}, {u"扎", u"zha"},
+                               {u"占", u"zhan"}, {u"丈", u"zhang"},
                                {u"张", u"zhang"}, {u"章", u"zhang"}, {u"焯", u"zhuo"},
                                {u"字", u"zi"}});
     return t;

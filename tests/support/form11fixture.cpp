@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-Form11Fixture::Form11Fixture(const QList<CodeRecord> &records, bool writeDictionary)
+Form11Fixture::Form11Fixture(const QList<CodeRecord> &records, bool writeDictionary,
+                             const std::optional<TableTexts> &tables)
 {
     if (writeDictionary)
         fixture::writeDictionary(m_dir.path(), records);
@@ -14,6 +15,7 @@ Form11Fixture::Form11Fixture(const QList<CodeRecord> &records, bool writeDiction
     services.programFolder = m_dir.path();
     services.linkOpener = &m_links;
     services.timeOfDay = [] { return QStringLiteral("12:00:00"); };
+    services.tables = tables;
     m_form = std::make_unique<Form11>(services);
     m_form->show();
     m_form->activateWindow();

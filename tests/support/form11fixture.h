@@ -17,7 +17,9 @@ class Form11Fixture
 {
 public:
     // Writes the records as the folder's dictionary first (none: no file).
-    explicit Form11Fixture(const QList<CodeRecord> &records = {}, bool writeDictionary = true);
+    // The window searches the given lookup tables, or the embedded ones.
+    explicit Form11Fixture(const QList<CodeRecord> &records = {}, bool writeDictionary = true,
+                           const std::optional<TableTexts> &tables = std::nullopt);
 
     Form11 &form() { return *m_form; }
     QString folder() const { return m_dir.path(); }
