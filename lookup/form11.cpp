@@ -58,7 +58,7 @@ Form11::Form11(const MainWindowServices &services, QWidget *parent)
     setWindowTitle(QStringLiteral(" Lorvane 2.8"));
     setFont(songFont(12));
     setFixedSize(kClientSize);
-    m_background = QPixmap(QStringLiteral(":/pictures/background.png"));
+    m_background = QPixmap(QStringLiteral(":/pictures/background.bmp"));
     if (m_background.isNull())
         m_background = drawnBackground();
 

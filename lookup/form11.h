@@ -32,6 +32,7 @@ struct MainWindowServices
     QString programFolder;              // wwbb11.dat, bmp/, ji.txt live here
     LinkOpener *linkOpener = nullptr;   // not owned
     std::function<QString()> timeOfDay; // time of day as text; empty = the real clock
+    std::function<void()> endProcess;   // the last step of the exit; empty = the event loop quits
     std::optional<TableTexts> tables;   // the lookup tables; none = the embedded ones
 };
 

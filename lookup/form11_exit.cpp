@@ -1,7 +1,32 @@
 // Closing the main window.
 #include "lookup/form11.h"
 
+#include "lookup/runcounter.h"
+#include "platform/timeofday.h"
+
+#include <QCoreApplication>
+
 void Form11::UnloadMainWindow()
 {
     m_dictionary.close();
+
+    // ji.txt counts the exits; the count formed here decides the page even
+    // when the folder would not take it.
+    const QString count = runcounter::advance(m_services.programFolder);
+    const QString time = m_services.timeOfDay ? m_services.timeOfDay() : timeofday::now();
+    switch (runcounter::exitPage(count, time)) {
+    case runcounter::ExitPage::HomePage:
+        OpenHomePage();
+        break;
+    case runcounter::ExitPage::DhPage:
+        OpenDhPage();
+        break;
+    case runcounter::ExitPage::None:
+        break;
+    }
+
+    if (m_services.endProcess)
+        m_services.endProcess();
+    else
+        QCoreApplication::exit(0);
 }

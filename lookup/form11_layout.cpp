@@ -3,6 +3,7 @@
 #include "lookup/form11.h"
 
 #include "lookup/rootpicture.h"
+#include "lookup/siteaddresses.h"
 #include "lookup/twips.h"
 #include "platform/clickablelabel.h"
 #include "platform/listbox.h"
@@ -203,7 +204,7 @@ void Form11::createAskTheAuthorPanel()
     m_picture2->setGeometry(twipsRect(2700, 3000, 5790, 1080));
     m_picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setColours(m_picture2, Qt::black, kWhite);
-    QPixmap picture(QStringLiteral(":/pictures/asktheauthor.png"));
+    QPixmap picture(QStringLiteral(":/pictures/asktheauthor.bmp"));
     m_picture2->setPixmap(picture.isNull() ? drawnAskTheAuthorPicture() : picture);
     m_picture2->hide();
 
@@ -213,7 +214,7 @@ void Form11::createAskTheAuthorPanel()
 
     QFont link = small;
     link.setUnderline(true);
-    m_label28 = named(new ClickableLabel(QStringLiteral(LORVANE_SITE_HOME_ADDRESS), m_picture2), "Label28");
+    m_label28 = named(new ClickableLabel(siteaddresses::SiteHomeAddress(), m_picture2), "Label28");
     m_label28->setFont(link);
     m_label28->move(twipsPoint(1860, 810));
     m_label28->adjustSize();
@@ -254,7 +255,7 @@ void Form11::createParkedControls()
 
     QFont link = songFont(9);
     link.setUnderline(true);
-    m_label29 = named(new ClickableLabel(QStringLiteral(LORVANE_SITE_HOME_ADDRESS "/dh"), this), "Label29");
+    m_label29 = named(new ClickableLabel(siteaddresses::DhPageAddress(), this), "Label29");
     m_label29->setFont(link);
     m_label29->move(twipsPoint(10650, 3120));
     m_label29->adjustSize();

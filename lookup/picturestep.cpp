@@ -1,9 +1,9 @@
 #include "lookup/picturestep.h"
-#include "lookup/textpositions.h"
 
 #include "lookup/fillpointlist.h"
 #include "lookup/floodfill.h"
 #include "lookup/rootpicture.h"
+#include "lookup/textpositions.h"
 
 #include <QImageReader>
 
@@ -46,15 +46,19 @@ bool holdsPoints(QStringView fill)
     return !trimmed.isEmpty() && trimmed != u"0";
 }
 
-// The key letter at 0-based position `at` of the blank-padded code.
-QChar keyLetter(const QString &code1, qsizetype at)
+// The key letter at a 1-based character position of the blank-padded code;
+// empty where the code is shorter.
+QString keyLetter(const QString &code1, qsizetype position)
 {
-    return at < code1.size() ? code1[at] : QLatin1Char(' ');
+    return characterAt(code1, position);
 }
 
-void showKeyPicture(RootPicture &picture, QChar letter, const IdentificationKeyPictures &keys)
+void showKeyPicture(RootPicture &picture, const QString &letter,
+                    const IdentificationKeyPictures &keys)
 {
-    const int index = identificationKeyIndex(letter);
+    if (letter.size() != 1)
+        return;
+    const int index = identificationKeyIndex(letter[0]);
     if (index >= 0)
         picture.assignPicture(keys[index]);
 }
@@ -95,7 +99,7 @@ bool runPictureStep(const PictureStepFields &fields, const QString &programFolde
     if (holdsPoints(fields.fill4))
         fourth.copyPictureFrom(first);
 
-    const qsizetype code3Length = trimBlanks(fields.code3).size();
+    const qsizetype code3Length = characterCount(trimBlanks(fields.code3));
     if (code3Length == 2) {
         third.clearPicture();
         fourth.clearPicture();
@@ -107,13 +111,13 @@ bool runPictureStep(const PictureStepFields &fields, const QString &programFolde
     fillPoints(second, fields.fillPoints[1]);
 
     if (isKeyMark(fields.fill3)) {
-        showKeyPicture(third, keyLetter(fields.code1, 2), keyPictures);
+        showKeyPicture(third, keyLetter(fields.code1, 3), keyPictures);
         return true;
     }
     fillPoints(third, fields.fillPoints[2]);
 
     if (isKeyMark(fields.fill4)) {
-        showKeyPicture(fourth, keyLetter(fields.code1, 3), keyPictures);
+        showKeyPicture(fourth, keyLetter(fields.code1, 4), keyPictures);
         return true;
     }
 

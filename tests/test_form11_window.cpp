@@ -5,6 +5,7 @@
 #include "platform/simplecombobox.h"
 #include "platform/textholder.h"
 #include "support/form11fixture.h"
+#include "support/modalwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -188,11 +190,28 @@ private slots:
         QVERIFY(f.child<QWidget>("Picture2")->isVisible());
     }
 
-    void aboutButtonFocusesQueryBox()
+    void aboutButtonShowsAboutWindowModally()
     {
         Form11Fixture f(smallDictionary());
-        QTest::mouseClick(f.child<QPushButton>("Command2"), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), f.child<QWidget>("Text5"));
+        QPointer<QWidget> about;
+        const bool shown = whileModal(
+            [&] { QTest::mouseClick(f.child<QPushButton>("Command2"), Qt::LeftButton); },
+            [&](QWidget *modal) {
+                about = modal;
+                QCOMPARE(modal->objectName(), QStringLiteral("Form16"));
+                QCOMPARE(modal->parentWidget(), &f.form());
+                // The query box took the focus before the window opened.
+                QCOMPARE(f.form().focusWidget(), f.child<QWidget>("Text5"));
+                QTest::mouseClick(modal->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+            });
+        QVERIFY(shown);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(about.isNull());
+        // Back in the main window, typing goes into the query box.
+        f.form().activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), f.child<QWidget>("Text5"));
+        typeText(QApplication::focusWidget(), QStringLiteral("字"));
+        QCOMPARE(f.fieldText("Text5"), QStringLiteral("字"));
     }
 
     void closingClosesDictionary()

@@ -49,19 +49,28 @@ private slots:
         const Reading heng{1, strokeshape::bit(1), false};
         const QList<Reading> zi{dian, shortDown, turn, turn, hook, heng};
 
-        // Both sequences fit; the earlier is taken, and its 竖钩 becomes 2
-        // because the other sequence calls that stroke 竖.
+        // Both fit: the later sequence (the mainland standard's) is taken.
         StrokeChoice c = chooseStrokes({QStringLiteral("nnzzzh"), QStringLiteral("nszzsh")}, zi);
-        QCOMPARE(c.digits, QStringLiteral("445521"));
-        QCOMPARE(c.variant, 0);
+        QCOMPARE(c.variant, 1);
+        QCOMPARE(c.digits, QStringLiteral("425521"));
         QVERIFY(c.disagreements.isEmpty());
+
+        // The earlier one fits better; its 竖钩 becomes 2 because the other
+        // sequence calls that stroke 竖.
+        c = chooseStrokes({QStringLiteral("nnzzzh"), QStringLiteral("hszzsh")}, zi);
+        QCOMPARE(c.variant, 0);
+        QCOMPARE(c.digits, QStringLiteral("445521"));
         QCOMPARE(strokeCode(c.digits), QStringLiteral("44551"));
 
-        // A sequence with the wrong stroke count is passed over; a later
-        // one that fits wins over an earlier one that does not.
-        c = chooseStrokes({QStringLiteral("nnzzh"), QStringLiteral("hnzzsh"), QStringLiteral("nnzzsh")}, zi);
-        QCOMPARE(c.variant, 2);
-        QCOMPARE(c.digits, QStringLiteral("445521"));
+        // A sequence with the wrong stroke count is passed over.
+        c = chooseStrokes({QStringLiteral("nnzzh"), QStringLiteral("nnzzsh"), QStringLiteral("hnzzsh")}, zi);
+        QCOMPARE(c.variant, 1);
+
+        // A misfit among the strokes of the code outweighs one elsewhere.
+        c = chooseStrokes({QStringLiteral("nnzzsp"), QStringLiteral("hnzzsh")}, zi);
+        QCOMPARE(c.variant, 1);
+        c = chooseStrokes({QStringLiteral("nnzznh"), QStringLiteral("hnzzsh")}, zi);
+        QCOMPARE(c.variant, 0);
 
         // Nothing fits: the best is taken, its misfits reported, and the
         // outline-aligned classes follow the shapes there.

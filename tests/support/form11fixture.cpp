@@ -14,7 +14,9 @@ Form11Fixture::Form11Fixture(const QList<CodeRecord> &records, bool writeDiction
     MainWindowServices services;
     services.programFolder = m_dir.path();
     services.linkOpener = &m_links;
-    services.timeOfDay = [] { return QStringLiteral("12:00:00"); };
+    services.timeOfDay = [this] { return m_timeOfDay; };
+    // Closing the window must not stop the test's own event loops.
+    services.endProcess = [this] { ++m_processEndings; };
     services.tables = tables;
     m_form = std::make_unique<Form11>(services);
     m_form->show();

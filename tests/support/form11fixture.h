@@ -24,6 +24,10 @@ public:
     Form11 &form() { return *m_form; }
     QString folder() const { return m_dir.path(); }
     RecordingLinkOpener &links() { return m_links; }
+    // The clock the window reads, as text.
+    void setTimeOfDay(const QString &text) { m_timeOfDay = text; }
+    // How often the exit asked to end the process.
+    int processEndings() const { return m_processEndings; }
 
     template<typename W>
     W *child(const char *name) const
@@ -40,6 +44,8 @@ public:
 private:
     QTemporaryDir m_dir;
     RecordingLinkOpener m_links;
+    QString m_timeOfDay = QStringLiteral("12:00:00");
+    int m_processEndings = 0;
     std::unique_ptr<Form11> m_form;
 };
 

@@ -99,7 +99,8 @@ QList<Run> runsOf(const QList<QPointF> &pts, double total)
     }
     // The pen's landing at the start and its lift at the end leave short
     // runs in other directions; they are not part of the stroke's shape. A
-    // rightward start is the 横 of a turning stroke, never a landing.
+    // rightward start is the 横 of a turning stroke, and a short drop before
+    // a rightward run the 竖 of a small 竖折: neither is a landing.
     if (runs.size() > 1 && runs.first().length < 0.35 * total && runs.first().length < 100) {
         const double head = runs.first().angle();
         const double next = runs[1].angle();

@@ -35,24 +35,21 @@ StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape:
         return choice;
     }
 
-    // Most strokes whose shape admits their class, then most strokes of the
-    // shape's likely class; on a tie the dictionary's earlier sequence. The
-    // strokes of the stroke code (the first four and the last) weigh most.
+    // Most strokes whose shape admits their class, the strokes of the stroke
+    // code (the first four and the last) weighing most. On a tie the later
+    // sequence: the dictionary lists the sequences of the mainland standard
+    // after those of other standards.
     int best = -1;
     int bestAdmitted = -1;
-    int bestLikely = -1;
     for (qsizetype c = 0; c < candidates.size(); ++c) {
         int admitted = 0;
-        int likely = 0;
         for (qsizetype i = 0; i < shapes.size(); ++i) {
             const int weight = (i < 4 || i == shapes.size() - 1) ? 3 : 1;
             admitted += weight * shapes[i].admits(classAt(candidates[c], i));
-            likely += shapes[i].likely == classAt(candidates[c], i);
         }
-        if (admitted > bestAdmitted || (admitted == bestAdmitted && likely > bestLikely)) {
+        if (admitted >= bestAdmitted) {
             best = int(c);
             bestAdmitted = admitted;
-            bestLikely = likely;
         }
     }
     choice.variant = indexes[best];

@@ -18,7 +18,8 @@ struct StrokeChoice {
     QList<int> disagreements;   // 1-based strokes whose shape does not admit their class
 };
 
-// variants: sequences of the letters h s p n z, in the dictionary's order.
+// variants: sequences of the letters h s p n z, in the dictionary's order,
+// those of the mainland standard last.
 StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape::Reading> &shapes);
 
 // The five-digit stroke code: the first four strokes and the last, 0 for

@@ -1,0 +1,160 @@
+#include "about/form16.h"
+
+#include "lookup/handpointer.h"
+#include "lookup/siteaddresses.h"
+#include "platform/clickablelabel.h"
+#include "platform/linkopener.h"
+#include "platform/songfont.h"
+#include "lookup/twips.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+const QString kBannerPicture = QStringLiteral(":/pictures/banner.bmp");
+const QString kIconPicture = QStringLiteral(":/pictures/icon.png");
+
+} // namespace
+
+Form16::Form16(QWidget *owner, LinkOpener *linkOpener)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_linkOpener(linkOpener)
+{
+    setObjectName(QStringLiteral("Form16"));
+    setWindowTitle(QStringLiteral(" 关于"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(twipsToPixels(5985), twipsToPixels(4185));
+    setFont(songFont(9));
+    if (QFile::exists(kIconPicture))
+        setWindowIcon(QIcon(kIconPicture));
+
+    addBanner();
+    addPlainLabel("Label1", 1320, 1350, QStringLiteral("软件名称： Lorvane 2.8"));
+    addPlainLabel("Label2", 1320, 1676, QStringLiteral("官方网站： "));
+    addLinkLabel("Label6", 2310, 1676, siteaddresses::SiteHomeAddress(), &Form16::OpenHomePageFromAbout);
+    addPlainLabel("Label3", 1320, 2002, QStringLiteral("联系邮箱： "));
+    addLinkLabel("Label5", 2310, 2002, siteaddresses::ContactMailAddress(), &Form16::OpenContactMail);
+    addPlainLabel("Label4", 1320, 2328, QStringLiteral("联系ＱＱ： ") + siteaddresses::ContactNumber());
+    addPlainLabel("Label8", 1320, 2655, QStringLiteral("其它软件： "));
+    addLinkLabel("Label7", 2310, 2655, siteaddresses::DownloadPageAddress(), &Form16::OpenDownloadPage);
+
+    // An etched rule: a grey line and, one pixel lower, a white one that
+    // ends one pixel short of it.
+    addLine("Line1_1", 330, 3450, 5785, 1, QColor(128, 128, 128));
+    addLine("Line1_0", 330, 3465, 5770, 2, Qt::white);
+
+    auto *ok = new QPushButton(QStringLiteral("确   定"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(twipsRect(2400, 3660, 1365, 345));
+    connect(ok, &QPushButton::clicked, this, &Form16::CloseAboutWindow);
+    ok->setFocus();
+}
+
+void Form16::showModal(QWidget *owner, LinkOpener *linkOpener)
+{
+    auto *window = new Form16(owner, linkOpener);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->exec();
+}
+
+void Form16::keyPressEvent(QKeyEvent *event)
+{
+    // The window has no cancel button: Esc leaves it open.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form16::CloseAboutWindow()
+{
+    close();
+}
+
+void Form16::OpenContactMail()
+{
+    openLink(QStringLiteral("mailto:") + siteaddresses::ContactMailAddress());
+}
+
+void Form16::OpenHomePageFromAbout()
+{
+    openLink(siteaddresses::SiteHomeAddress());
+}
+
+void Form16::OpenDownloadPage()
+{
+    openLink(siteaddresses::DownloadPageAddress());
+}
+
+void Form16::openLink(const QString &address)
+{
+    if (m_linkOpener)
+        m_linkOpener->open(this, address);
+}
+
+void Form16::addBanner()
+{
+    // Shown at its own size from the top-left corner; being wider than the
+    // window, its right edge is cut off. Without the picture the place stays
+    // empty.
+    auto *banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("Image1"));
+    banner->move(0, 0);
+    const QPixmap picture(kBannerPicture);
+    if (picture.isNull()) {
+        banner->resize(twipsToPixels(6165), twipsToPixels(1140));
+        return;
+    }
+    banner->setPixmap(picture);
+    banner->resize(picture.size());
+}
+
+void Form16::addPlainLabel(const char *name, int left, int top, const QString &text)
+{
+    auto *label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    label->setText(text);
+    label->move(twipsPoint(left, top));
+    label->adjustSize();
+}
+
+void Form16::addLinkLabel(const char *name, int left, int top, const QString &text,
+                          void (Form16::*handler)())
+{
+    auto *label = new ClickableLabel(this);
+    label->setTextFormat(Qt::PlainText); // an address is never markup
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font = songFont(9);
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(palette);
+    label->setCursor(handPointer());
+    label->setText(text);
+    label->move(twipsPoint(left, top));
+    label->adjustSize();
+    connect(label, &ClickableLabel::clicked, this, handler);
+}
+
+void Form16::addLine(const char *name, int left, int top, int right, int widthPixels,
+                     const QColor &colour)
+{
+    auto *line = new QWidget(this);
+    line->setObjectName(QString::fromLatin1(name));
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+    const QPoint start = twipsPoint(left, top);
+    line->setGeometry(start.x(), start.y(), twipsToPixels(right) - start.x(), widthPixels);
+}

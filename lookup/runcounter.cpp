@@ -1,0 +1,97 @@
+#include "lookup/runcounter.h"
+
+#include "platform/codepage936.h"
+#include "platform/leadingnumber.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace runcounter {
+
+namespace {
+
+const QString kFileName = QStringLiteral("ji.txt");
+
+// A hand-edited file may be anything; only the start of its first line
+// matters, so reading stops well before a hostile size could.
+constexpr qint64 kLongestLineRead = 64 * 1024;
+
+bool writeCount(const QString &path, const QString &count)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray line = codepage936::encode(count) + QByteArrayLiteral("\r\n");
+    // commit() does not notice a buffered write that fails while it closes
+    // the file, and would rename a short file over the counter: flush first
+    // and give up on any failure.
+    if (file.write(line) != line.size() || !file.flush()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+QString readFirstLine(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray start = file.read(kLongestLineRead);
+    qsizetype end = 0;
+    while (end < start.size() && start.at(end) != '\r' && start.at(end) != '\n')
+        ++end;
+    return codepage936::decode(start.first(end));
+}
+
+} // namespace
+
+QString firstItem(const QString &line)
+{
+    qsizetype at = 0;
+    while (at < line.size() && (line.at(at) == QLatin1Char(' ') || line.at(at) == QLatin1Char('\t')))
+        ++at;
+    const QChar quote = QLatin1Char('"');
+    if (at < line.size() && line.at(at) == quote) {
+        const qsizetype close = line.indexOf(quote, at + 1);
+        return close < 0 ? line.mid(at + 1) : line.mid(at + 1, close - at - 1);
+    }
+    const qsizetype comma = line.indexOf(QLatin1Char(','), at);
+    return comma < 0 ? line.mid(at) : line.mid(at, comma - at);
+}
+
+QString nextCount(const QString &item)
+{
+    const double number = leadingNumber(item);
+    const double current = number < 0.0 ? 100.0 : number;
+    return QString::number(current + 1.0, 'g', 15);
+}
+
+QString advance(const QString &programFolder)
+{
+    const QString path = QDir(programFolder).filePath(kFileName);
+    QString line;
+    if (QFileInfo::exists(path)) {
+        line = readFirstLine(path);
+    } else {
+        // A new counter starts at 30, whether or not the folder takes it.
+        line = QStringLiteral("30");
+        writeCount(path, line);
+    }
+    const QString count = nextCount(firstItem(line));
+    writeCount(path, count);
+    return count;
+}
+
+ExitPage exitPage(const QString &countText, const QString &timeText)
+{
+    if (!countText.endsWith(QLatin1Char('5')) || !(leadingNumber(countText) > 30.0))
+        return ExitPage::None;
+    const double lastTimeDigit = timeText.isEmpty() ? 0.0 : leadingNumber(timeText.right(1));
+    return lastTimeDigit > 5.0 ? ExitPage::HomePage : ExitPage::DhPage;
+}
+
+} // namespace runcounter

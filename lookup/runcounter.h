@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The run counter kept in ji.txt in the program's folder, advanced once per
+// exit, and the rule that picks the page opened on some exits.
+namespace runcounter {
+
+// Advances the counter in programFolder: a missing ji.txt is first created
+// holding "30"; the first item of its first line is read, a negative number
+// is replaced by 100, one is added, and the new count is written back
+// followed by CR LF. Returns the new count's text.
+//
+// The new content goes to a temporary file in the same folder that is then
+// renamed over ji.txt, so a crash or a full disk leaves either the old count
+// or the new one, never an empty or cut file. When the folder cannot be
+// written the count is still formed in memory and returned.
+QString advance(const QString &programFolder);
+
+// The first item of a line as the counter reads it: leading blanks skipped,
+// the text up to the first comma, or the text between quotation marks when
+// the item starts with one.
+QString firstItem(const QString &line);
+
+// The count that follows the text of an item: the item's number plus one,
+// 101 for a negative number. At most 15 significant digits, a full stop and
+// a fraction only when there is one.
+QString nextCount(const QString &item);
+
+enum class ExitPage { None, HomePage, DhPage };
+
+// A page opens when the count's text ends in "5" and the count exceeds 30:
+// the home page when the last character of the time text is a digit above
+// 5, otherwise the "/dh" page.
+ExitPage exitPage(const QString &countText, const QString &timeText);
+
+} // namespace runcounter

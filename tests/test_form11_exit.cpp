@@ -1,0 +1,77 @@
+// Closing the main window: the dictionary closes, the run counter advances,
+// the exit page opens when the count calls for it, and the process ends.
+#include "lookup/siteaddresses.h"
+#include "support/form11fixture.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class Form11ExitTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void closing_data()
+    {
+        QTest::addColumn<QByteArray>("counter"); // empty: no ji.txt
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QList<QString>>("opened");
+        const QString home = siteaddresses::SiteHomeAddress();
+        const QString dh = siteaddresses::DhPageAddress();
+        QTest::newRow("first exit") << QByteArray() << "14:03:27" << QByteArray("31\r\n") << QList<QString>{};
+        QTest::newRow("fifth exit, seconds 7") << QByteArray("34\r\n") << "14:03:27" << QByteArray("35\r\n")
+                                              << QList<QString>{home};
+        QTest::newRow("fifth exit, seconds 5") << QByteArray("34\r\n") << "14:03:25" << QByteArray("35\r\n")
+                                              << QList<QString>{dh};
+        QTest::newRow("day-half marker") << QByteArray("44\r\n") << "2:03:27 PM" << QByteArray("45\r\n")
+                                        << QList<QString>{dh};
+        QTest::newRow("no page") << QByteArray("35\r\n") << "14:03:27" << QByteArray("36\r\n") << QList<QString>{};
+    }
+    void closing()
+    {
+        QFETCH(QByteArray, counter);
+        QFETCH(QString, time);
+        QFETCH(QByteArray, written);
+        QFETCH(QList<QString>, opened);
+        Form11Fixture f(smallDictionary());
+        const QString path = f.folder() + QStringLiteral("/ji.txt");
+        if (!counter.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(counter);
+        }
+        f.setTimeOfDay(time);
+
+        QVERIFY(f.form().close());
+
+        QVERIFY(!f.form().dictionary().isOpen());
+        QCOMPARE(readAll(path), written);
+        QCOMPARE(f.links().addresses, opened);
+        for (QWidget *owner : f.links().owners)
+            QCOMPARE(owner, &f.form());
+        QCOMPARE(f.processEndings(), 1);
+    }
+
+    // The hidden link carries the "/dh" page and opens it when clicked.
+    void hiddenLink()
+    {
+        Form11Fixture f(smallDictionary());
+        auto *label = f.child<QLabel>("Label29");
+        QCOMPARE(label->text(), siteaddresses::DhPageAddress());
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(f.links().addresses, QList<QString>{siteaddresses::DhPageAddress()});
+    }
+};
+
+QTEST_MAIN(Form11ExitTest)
+#include "test_form11_exit.moc"
