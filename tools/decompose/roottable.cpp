@@ -73,10 +73,6 @@ void RootTable::index()
 {
     const auto byStrokes = [](const Root *a, const Root *b) { return a->strokeCount() > b->strokeCount(); };
     for (const Root &root : m_roots) {
-        // A key-name line only names the character; its plain form is listed
-        // on its own line.
-        if (root.kind == Root::Kind::Name)
-            continue;
         m_byLetter[root.letter.unicode() - 'a'].push_back(&root);
         if (root.kind != Root::Kind::Wrap)
             m_contiguous.push_back(&root);

@@ -40,7 +40,8 @@ public:
     bool run()
     {
         std::vector<Piece> pieces;
-        walk(0, int(m_classes.size()), 0, pieces);
+        std::vector<Span> after;
+        walk(0, int(m_classes.size()), after, 0, pieces);
         return m_found;
     }
     bool keyAgrees() const { return m_agrees; }
@@ -74,51 +75,78 @@ private:
         return memo == 1;
     }
 
+    // Strokes still to read: the current span, then the spans after the
+    // tails of the wraps still open, innermost first.
+    using Span = std::pair<int, int>;
+
     // True stops the search.
-    bool walk(int pos, int end, int index, std::vector<Piece> &pieces)
+    bool walk(int pos, int end, std::vector<Span> &after, int index, std::vector<Piece> &pieces)
     {
         if (++m_steps > StepLimit)
             return true;
+        if (pos == end && !after.empty()) {
+            const Span resume = after.back();
+            after.pop_back();
+            const bool stop = walk(resume.first, resume.second, after, index, pieces);
+            after.push_back(resume);
+            return stop;
+        }
         if (index == m_fixed)
-            return finish(pos, end, pieces);
+            return finish(pos, end, after, pieces);
         for (const Root *root : m_table.rootsOf(m_code.at(index))) {
-            Piece piece{root, {}, {}};
-            int nextPos = pos;
-            int nextEnd = end;
-            if (root->kind == Root::Kind::Wrap) {
-                const int tailAt = end - int(root->tail.size());
-                if (pos + root->head.size() > tailAt || !matches(root->head, pos) || !matches(root->tail, tailAt))
-                    continue;
-                piece.strokes = range(pos, pos + int(root->head.size()));
-                piece.tail = range(tailAt, end);
-                nextPos = pos + int(root->head.size());
-                nextEnd = tailAt;
-            } else {
-                if (pos + root->head.size() > end || !matches(root->head, pos))
-                    continue;
-                piece.strokes = range(pos, pos + int(root->head.size()));
-                nextPos = pos + int(root->head.size());
+            const int headEnd = pos + int(root->head.size());
+            if (headEnd > end || !matches(root->head, pos))
+                continue;
+            if (root->kind != Root::Kind::Wrap) {
+                pieces.push_back(Piece{root, range(pos, headEnd), {}});
+                const bool stop = walk(headEnd, end, after, index + 1, pieces);
+                pieces.pop_back();
+                if (stop)
+                    return true;
+                continue;
             }
-            pieces.push_back(piece);
-            const bool stop = walk(nextPos, nextEnd, index + 1, pieces);
-            pieces.pop_back();
-            if (stop)
-                return true;
+            // An enclosure: something inside, then the tail; the outermost
+            // tail first.
+            for (int tailAt = end - int(root->tail.size()); tailAt > headEnd; --tailAt) {
+                if (!matches(root->tail, tailAt))
+                    continue;
+                const int tailEnd = tailAt + int(root->tail.size());
+                pieces.push_back(Piece{root, range(pos, headEnd), range(tailAt, tailEnd)});
+                after.push_back(Span{tailEnd, end});
+                const bool stop = walk(headEnd, tailAt, after, index + 1, pieces);
+                after.pop_back();
+                pieces.pop_back();
+                if (stop)
+                    return true;
+            }
         }
         return false;
     }
 
-    bool finish(int pos, int end, std::vector<Piece> &pieces)
+    bool finish(int pos, int end, const std::vector<Span> &after, std::vector<Piece> &pieces)
     {
         if (m_plan == Plan::KeyLast)
-            return pos == end && offer(pieces);
+            return pos == end && after.empty() && offer(pieces);
+        // The spans left in writing order; the last root closes the last of
+        // them, every stroke before it belongs to roots the code skips.
+        std::vector<Span> spans{Span{pos, end}};
+        for (auto it = after.rbegin(); it != after.rend(); ++it)
+            spans.push_back(*it);
+        std::erase_if(spans, [](const Span &span) { return span.first == span.second; });
+        if (spans.empty())
+            return false;
+        for (size_t i = 0; i + 1 < spans.size(); ++i) {
+            if (!segmentable(spans[i].first, spans[i].second))
+                return false;
+        }
+        const auto [from, to] = spans.back();
         for (const Root *root : m_table.rootsOf(m_code.at(3))) {
             if (root->kind == Root::Kind::Wrap)
                 continue;
-            const int start = end - int(root->head.size());
-            if (start < pos || !matches(root->head, start) || !segmentable(pos, start))
+            const int start = to - int(root->head.size());
+            if (start < from || !matches(root->head, start) || !segmentable(from, start))
                 continue;
-            pieces.push_back(Piece{root, range(start, end), {}});
+            pieces.push_back(Piece{root, range(start, to), {}});
             const bool stop = offer(pieces);
             pieces.pop_back();
             if (stop)

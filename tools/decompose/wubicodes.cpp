@@ -25,7 +25,9 @@ QHash<QString, CharacterCodes> parseWubiCodes(const QByteArray &text, const QStr
 {
     QHash<QString, QList<Entry>> entries;
     const QList<QByteArray> lines = text.split('\n');
-    bool inBody = !text.startsWith("---") && !text.contains("\n...");
+    // Entries follow the "..." line that closes the YAML header; a text
+    // without a header is all entries.
+    bool inBody = !text.startsWith("---") && !text.startsWith("...") && !text.contains("\n...");
     int order = 0;
     for (int number = 1; number <= lines.size(); ++number) {
         QByteArray raw = lines.at(number - 1);
