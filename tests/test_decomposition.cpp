@@ -188,12 +188,12 @@ private slots:
     void missingStrokeData()
     {
         QTemporaryDir folder;
-        QVERIFY_THROWS_EXCEPTION(InputError, strokeDataCount(folder.path(), QStringLiteral("字")));
+        QVERIFY_THROWS_EXCEPTION(InputError, loadStrokeMedians(folder.path(), QStringLiteral("字")));
         QFile file(folder.filePath(QStringLiteral("字.json")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(R"({"strokes": ["M 0 0"], "medians": [[[0, 0], [1, 1]], [[2, 2], [3, 3]]]})");
         file.close();
-        QCOMPARE(strokeDataCount(folder.path(), QStringLiteral("字")), 2);
+        QCOMPARE(loadStrokeMedians(folder.path(), QStringLiteral("字")).size(), size_t(2));
     }
 };
 

@@ -4,6 +4,20 @@
 #include "inputerror.h"
 #include "segmenter.h"
 
+#include <memory>
+
+namespace {
+
+std::unique_ptr<StrokeContacts> contactsOf(const GeneratorInput &input, const QString &character)
+{
+    const auto medians = input.medians.constFind(character);
+    if (medians == input.medians.constEnd())
+        return nullptr;
+    return std::make_unique<StrokeContacts>(*medians);
+}
+
+} // namespace
+
 std::vector<DecompositionRecord> generateDecompositions(const GeneratorInput &input)
 {
     std::vector<DecompositionRecord> records;
@@ -26,7 +40,8 @@ std::vector<DecompositionRecord> generateDecompositions(const GeneratorInput &in
                                      .arg(classes->size() - 1));
             record.decomposition = *override;
             record.source = QStringLiteral("override");
-        } else if (const auto ruled = decomposeByRule(character, *classes, code1, *input.roots)) {
+        } else if (const auto ruled = decomposeByRule(character, *classes, code1, *input.roots,
+                                                      contactsOf(input, character).get())) {
             record.decomposition = ruled->decomposition;
             record.keyDisagrees = ruled->keyDisagrees;
             record.source = QStringLiteral("rule");

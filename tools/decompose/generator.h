@@ -2,6 +2,7 @@
 
 #include "decomposition.h"
 #include "roottable.h"
+#include "strokecontacts.h"
 #include "wubicodes.h"
 
 #include <QByteArray>
@@ -23,6 +24,7 @@ struct GeneratorInput {
     QStringList characters;                 // in output order
     QHash<QString, CharacterCodes> codes;
     QHash<QString, QByteArray> strokeClasses;
+    QHash<QString, std::vector<StrokeMedian>> medians; // optional: where strokes touch
     const RootTable *roots = nullptr;
     QHash<QString, Decomposition> overrides;
     QString codesFile;                      // for messages

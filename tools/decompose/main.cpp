@@ -87,7 +87,9 @@ int main(int argc, char *argv[])
         // The classes must describe the very strokes the indices refer to.
         const QString strokeFolder = parser.value(strokesOption);
         for (const QString &character : input.characters) {
-            const int count = strokeDataCount(strokeFolder, character);
+            auto medians = loadStrokeMedians(strokeFolder, character);
+            const int count = int(medians.size());
+            input.medians.insert(character, std::move(medians));
             const auto classes = input.strokeClasses.constFind(character);
             if (classes != input.strokeClasses.constEnd() && classes->size() != count)
                 throw InputError(input.classesFile, 0,

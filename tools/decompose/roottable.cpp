@@ -32,7 +32,11 @@ RootTable RootTable::parse(const QByteArray &text, const QString &fileName)
         Root root;
         root.letter = fields.at(0).at(0);
         root.glyph = fields.at(1);
-        const QString kind = fields.size() == 4 ? fields.at(3) : QString();
+        QStringList kinds = fields.size() == 4 ? fields.at(3).split(QLatin1Char(',')) : QStringList();
+        root.apart = kinds.removeAll(QStringLiteral("apart")) > 0;
+        const QString kind = kinds.isEmpty() ? QString() : kinds.takeFirst();
+        if (!kinds.isEmpty())
+            throw InputError(fileName, number, QStringLiteral("a root has one kind, and apart"));
         if (kind == QLatin1String("name"))
             root.kind = Root::Kind::Name;
         else if (kind == QLatin1String("char"))

@@ -13,6 +13,7 @@ struct Root {
     QByteArray head; // the classes, or for a wrap the part written first
     QByteArray tail; // a wrap's part written as the character's last strokes
     Kind kind = Kind::Plain;
+    bool apart = false; // its strokes need not touch one another
 
     int strokeCount() const { return int(head.size() + tail.size()); }
 };

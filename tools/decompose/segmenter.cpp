@@ -28,15 +28,17 @@ class Search {
 public:
     enum class Plan { KeyLast, FourRoots };
 
-    Search(const QByteArray &classes, const QString &code1, const RootTable &table, Plan plan)
-        : m_classes(classes), m_code(code1), m_table(table), m_plan(plan),
+    Search(const QByteArray &classes, const QString &code1, const RootTable &table, Plan plan,
+           const StrokeContacts *contacts)
+        : m_classes(classes), m_code(code1), m_table(table), m_plan(plan), m_contacts(contacts),
           m_fixed(plan == Plan::KeyLast ? int(code1.size()) - 1 : 3),
           m_segmentable(size_t(classes.size() + 1) * size_t(classes.size() + 1), -1)
     {
     }
 
-    // The first solution whose key agrees with the last stroke; failing
-    // that, the first solution at all.
+    // Of the readings found, the best: a key that agrees with the last
+    // stroke, then the fewest roots whose strokes lie apart, then the first
+    // found (larger roots first).
     bool run()
     {
         std::vector<Piece> pieces;
@@ -45,10 +47,12 @@ public:
         return m_found;
     }
     bool keyAgrees() const { return m_agrees; }
+    int apart() const { return m_apart; }
     const std::vector<Piece> &best() const { return m_best; }
 
 private:
     static constexpr int StepLimit = 200000;
+    static constexpr int ReadingLimit = 64;
 
     bool matches(const QByteArray &sequence, int at) const
     {
@@ -170,6 +174,23 @@ private:
         return last >= 0 ? last : int(m_classes.size()) - 1;
     }
 
+    // Counts the roots whose strokes should touch and do not.
+    int apartCount(const std::vector<Piece> &pieces) const
+    {
+        if (!m_contacts || m_contacts->strokeCount() != m_classes.size())
+            return 0;
+        int count = 0;
+        for (const Piece &piece : pieces) {
+            if (piece.root->apart)
+                continue;
+            std::vector<int> strokes = piece.strokes;
+            strokes.insert(strokes.end(), piece.tail.begin(), piece.tail.end());
+            count += m_contacts->connected(strokes) ? 0 : 1;
+        }
+        return count;
+    }
+
+    // True stops the search.
     bool offer(const std::vector<Piece> &pieces)
     {
         bool agrees = true;
@@ -177,23 +198,28 @@ private:
             const int expected = keyClass(m_code.back());
             agrees = expected != 0 && m_classes.at(keyStroke(pieces)) - '0' == expected;
         }
-        if (!m_found || (agrees && !m_agrees)) {
+        const int apart = apartCount(pieces);
+        if (!m_found || (agrees && !m_agrees) || (agrees == m_agrees && apart < m_apart)) {
             m_best = pieces;
             m_found = true;
             m_agrees = agrees;
+            m_apart = apart;
         }
-        return agrees;
+        return ++m_readings >= ReadingLimit || (m_agrees && m_apart == 0);
     }
 
     const QByteArray &m_classes;
     const QString &m_code;
     const RootTable &m_table;
     Plan m_plan;
+    const StrokeContacts *m_contacts;
     int m_fixed;
     std::vector<signed char> m_segmentable;
     int m_steps = 0;
     bool m_found = false;
     bool m_agrees = false;
+    int m_apart = 0;
+    int m_readings = 0;
     std::vector<Piece> m_best;
 };
 
@@ -267,7 +293,7 @@ std::vector<int> sizes(const std::vector<Piece> &pieces)
 } // namespace
 
 std::optional<RuleResult> decomposeByRule(const QString &character, const QByteArray &classes, const QString &code1,
-                                          const RootTable &table)
+                                          const RootTable &table, const StrokeContacts *contacts)
 {
     const int n = int(classes.size());
     if (n == 0 || code1.size() < 3 || code1.size() > 4)
@@ -290,20 +316,22 @@ std::optional<RuleResult> decomposeByRule(const QString &character, const QByteA
 
     std::optional<Search> keyed;
     if (keyClass(code1.back()) != 0) {
-        keyed.emplace(classes, code1, table, Search::Plan::KeyLast);
+        keyed.emplace(classes, code1, table, Search::Plan::KeyLast, contacts);
         if (!keyed->run())
             keyed.reset();
     }
     std::optional<Search> four;
     if (code1.size() == 4) {
-        four.emplace(classes, code1, table, Search::Plan::FourRoots);
+        four.emplace(classes, code1, table, Search::Plan::FourRoots, contacts);
         if (!four->run())
             four.reset();
     }
-    // Both readings fit: a key that agrees wins, then the larger roots
-    // first (取大优先).
+    // Both readings fit: a key that agrees wins, then the reading with
+    // fewer roots lying apart, then the larger roots first (取大优先).
     if (keyed && four) {
-        if (!keyed->keyAgrees() || sizes(four->best()) > sizes(keyed->best()))
+        const bool fourWins = !keyed->keyAgrees() || four->apart() < keyed->apart()
+                              || (four->apart() == keyed->apart() && sizes(four->best()) > sizes(keyed->best()));
+        if (fourWins)
             keyed.reset();
         else
             four.reset();

@@ -2,6 +2,7 @@
 
 #include "decomposition.h"
 #include "roottable.h"
+#include "strokecontacts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,7 +19,8 @@ struct RuleResult {
 // Decomposes a character by the Wubi 86 rules: single strokes, key-name
 // characters, character roots, and otherwise a segmentation of the strokes
 // (classes '1' to '5' in writing order) into roots of the table, in writing
-// order, larger roots first, that spells code1 letter for letter. Nothing
-// when the rules find no decomposition.
+// order, larger roots first, that spells code1 letter for letter. Where
+// contacts are given, readings whose roots hang together are preferred.
+// Nothing when the rules find no decomposition.
 std::optional<RuleResult> decomposeByRule(const QString &character, const QByteArray &classes, const QString &code1,
-                                          const RootTable &table);
+                                          const RootTable &table, const StrokeContacts *contacts = nullptr);

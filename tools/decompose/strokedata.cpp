@@ -39,7 +39,7 @@ QHash<QString, QByteArray> loadStrokeClasses(const QString &path)
     return parseStrokeClasses(file.readAll(), path);
 }
 
-int strokeDataCount(const QString &folder, const QString &character)
+std::vector<StrokeMedian> loadStrokeMedians(const QString &folder, const QString &character)
 {
     const QString path = folder + QLatin1Char('/') + character + QStringLiteral(".json");
     QFile file(path);
@@ -52,5 +52,18 @@ int strokeDataCount(const QString &folder, const QString &character)
     const QJsonArray medians = document.object().value(QLatin1String("medians")).toArray();
     if (medians.isEmpty())
         throw InputError(path, 0, QStringLiteral("no strokes in the stroke data of %1").arg(character));
-    return int(medians.size());
+    std::vector<StrokeMedian> result;
+    for (const QJsonValue &stroke : medians) {
+        StrokeMedian median;
+        for (const QJsonValue &point : stroke.toArray()) {
+            const QJsonArray xy = point.toArray();
+            if (xy.size() != 2 || !xy.at(0).isDouble() || !xy.at(1).isDouble())
+                throw InputError(path, 0, QStringLiteral("a median point is not a pair of numbers"));
+            median.emplace_back(xy.at(0).toDouble(), xy.at(1).toDouble());
+        }
+        if (median.empty())
+            throw InputError(path, 0, QStringLiteral("a stroke without median points"));
+        result.push_back(std::move(median));
+    }
+    return result;
 }
