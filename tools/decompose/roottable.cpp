@@ -1,5 +1,6 @@
 #include "roottable.h"
 
+#include "decomposition.h"
 #include "inputerror.h"
 
 #include <QFile>
@@ -14,6 +15,29 @@ bool isClassText(const QByteArray &classes)
            && std::all_of(classes.begin(), classes.end(), [](char c) { return c >= '1' && c <= '5'; });
 }
 
+// "* glyph classes letter=offsets;letter=offsets..."
+Compound parseCompound(const QStringList &fields, const QString &fileName, int number)
+{
+    if (fields.size() != 4)
+        throw InputError(fileName, number, QStringLiteral("a component needs: *, glyph, stroke classes, roots"));
+    Compound compound;
+    compound.glyph = fields.at(1);
+    compound.classes = fields.at(2).toLatin1();
+    if (!isClassText(compound.classes))
+        throw InputError(fileName, number, QStringLiteral("stroke classes must be digits 1 to 5"));
+    const auto elements = parseElements(fields.at(3));
+    if (!elements || elements->empty())
+        throw InputError(fileName, number, QStringLiteral("malformed roots \"%1\"").arg(fields.at(3)));
+    for (const CodeElement &element : *elements) {
+        const bool inside = std::all_of(element.strokes.begin(), element.strokes.end(),
+                                        [&](int offset) { return offset < compound.classes.size(); });
+        if (element.isKey || element.strokes.empty() || !inside)
+            throw InputError(fileName, number, QStringLiteral("each root needs strokes of the component"));
+        compound.pieces.emplace_back(element.letter, element.strokes);
+    }
+    return compound;
+}
+
 } // namespace
 
 RootTable RootTable::parse(const QByteArray &text, const QString &fileName)
@@ -26,6 +50,10 @@ RootTable RootTable::parse(const QByteArray &text, const QString &fileName)
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList fields = line.split(blanks);
+        if (fields.at(0) == QLatin1String("*")) {
+            table.m_compounds.push_back(parseCompound(fields, fileName, number));
+            continue;
+        }
         if (fields.size() < 3 || fields.size() > 4 || fields.at(0).size() != 1 || fields.at(0).at(0) < QLatin1Char('a')
             || fields.at(0).at(0) > QLatin1Char('y') || fields.at(0).at(0) == QLatin1Char('z'))
             throw InputError(fileName, number, QStringLiteral("expected: letter, root, stroke classes, [kind]"));
@@ -84,6 +112,8 @@ void RootTable::index()
     for (auto &roots : m_byLetter)
         std::stable_sort(roots.begin(), roots.end(), byStrokes);
     std::stable_sort(m_contiguous.begin(), m_contiguous.end(), byStrokes);
+    std::stable_sort(m_compounds.begin(), m_compounds.end(),
+                     [](const Compound &a, const Compound &b) { return a.classes.size() > b.classes.size(); });
 }
 
 const std::vector<const Root *> &RootTable::rootsOf(QChar letter) const

@@ -18,6 +18,15 @@ struct Root {
     int strokeCount() const { return int(head.size() + tail.size()); }
 };
 
+// A component whose roots interleave or leave strokes out (非, 成, 我):
+// its stroke classes and, in code order, each root's letter and strokes
+// (offsets into the component).
+struct Compound {
+    QString glyph;
+    QByteArray classes;
+    std::vector<std::pair<QChar, std::vector<int>>> pieces;
+};
+
 class RootTable {
 public:
     // The letter indexes point into the table's own list, so it moves but
@@ -37,6 +46,8 @@ public:
     const std::vector<const Root *> &rootsOf(QChar letter) const;
     // Every plain root, most strokes first, for roots that no letter binds.
     const std::vector<const Root *> &allContiguous() const { return m_contiguous; }
+    // Components read whole, most strokes first.
+    const std::vector<Compound> &compounds() const { return m_compounds; }
 
     // The key-name character of a letter, or the character root that a
     // character is on that letter.
@@ -47,6 +58,7 @@ private:
     void index();
 
     std::vector<Root> m_roots;
+    std::vector<Compound> m_compounds;
     std::vector<std::vector<const Root *>> m_byLetter = std::vector<std::vector<const Root *>>(26);
     std::vector<const Root *> m_contiguous;
 };

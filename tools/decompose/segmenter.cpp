@@ -15,15 +15,17 @@ std::vector<int> range(int from, int to)
 
 // One root found in the strokes.
 struct Piece {
-    const Root *root = nullptr;
+    QChar letter;
     std::vector<int> strokes;   // sorted
-    std::vector<int> tail;      // a wrap's strokes at the character's end
+    std::vector<int> tail;      // a wrap's strokes after what it encloses
+    bool shouldTouch = true;    // its strokes are expected to hang together
+    bool writtenAfter = false;  // 辶 or 廴: not what the key looks at
 };
 
 // The search over one reading of the code: either every letter but the
 // last names a root and the roots cover every stroke (the last letter is
-// the identification key), or the code names the first three roots and the
-// last one, with any roots between.
+// the identification key), or there are four roots or more and the code
+// names the first three and the last.
 class Search {
 public:
     enum class Plan { KeyLast, FourRoots };
@@ -31,8 +33,7 @@ public:
     Search(const QByteArray &classes, const QString &code1, const RootTable &table, Plan plan,
            const StrokeContacts *contacts)
         : m_classes(classes), m_code(code1), m_table(table), m_plan(plan), m_contacts(contacts),
-          m_fixed(plan == Plan::KeyLast ? int(code1.size()) - 1 : 3),
-          m_segmentable(size_t(classes.size() + 1) * size_t(classes.size() + 1), -1)
+          m_fixed(plan == Plan::KeyLast ? int(code1.size()) - 1 : 3)
     {
     }
 
@@ -43,16 +44,26 @@ public:
     {
         std::vector<Piece> pieces;
         std::vector<Span> after;
-        walk(0, int(m_classes.size()), after, 0, pieces);
+        walk(0, int(m_classes.size()), after, pieces);
         return m_found;
     }
     bool keyAgrees() const { return m_agrees; }
     int apart() const { return m_apart; }
-    const std::vector<Piece> &best() const { return m_best; }
+    // The roots in code order: all of them, or the first three and the last.
+    std::vector<Piece> coded() const
+    {
+        if (m_plan == Plan::KeyLast || m_best.size() <= 4)
+            return m_best;
+        return {m_best[0], m_best[1], m_best[2], m_best.back()};
+    }
 
 private:
-    static constexpr int StepLimit = 200000;
+    static constexpr int StepLimit = 100000;
     static constexpr int ReadingLimit = 64;
+
+    // Strokes still to read: the current span, then the spans after the
+    // tails of the wraps still open, innermost first.
+    using Span = std::pair<int, int>;
 
     bool matches(const QByteArray &sequence, int at) const
     {
@@ -60,50 +71,70 @@ private:
                && std::equal(sequence.begin(), sequence.end(), m_classes.begin() + at);
     }
 
-    // Whether strokes [from, to) split into roots of any letter.
-    bool segmentable(int from, int to)
+    // Whether the root at this place in code order may have this letter.
+    bool letterFits(int index, QChar letter) const
     {
-        if (from == to)
-            return true;
-        signed char &memo = m_segmentable[size_t(from) * size_t(m_classes.size() + 1) + size_t(to)];
-        if (memo >= 0)
-            return memo == 1;
-        memo = 0;
-        for (const Root *root : m_table.allContiguous()) {
-            const int length = int(root->head.size());
-            if (from + length <= to && matches(root->head, from) && segmentable(from + length, to)) {
-                memo = 1;
-                break;
-            }
-        }
-        return memo == 1;
+        if (index < m_fixed)
+            return m_code.at(index) == letter;
+        return m_plan == Plan::FourRoots;
     }
 
-    // Strokes still to read: the current span, then the spans after the
-    // tails of the wraps still open, innermost first.
-    using Span = std::pair<int, int>;
-
     // True stops the search.
-    bool walk(int pos, int end, std::vector<Span> &after, int index, std::vector<Piece> &pieces)
+    bool walk(int pos, int end, std::vector<Span> &after, std::vector<Piece> &pieces)
     {
         if (++m_steps > StepLimit)
             return true;
         if (pos == end && !after.empty()) {
             const Span resume = after.back();
             after.pop_back();
-            const bool stop = walk(resume.first, resume.second, after, index, pieces);
+            const bool stop = walk(resume.first, resume.second, after, pieces);
             after.push_back(resume);
             return stop;
         }
-        if (index == m_fixed)
-            return finish(pos, end, after, pieces);
-        for (const Root *root : m_table.rootsOf(m_code.at(index))) {
+        if (pos == end)
+            return complete(pieces);
+        const int index = int(pieces.size());
+        if (m_plan == Plan::KeyLast && index >= m_fixed)
+            return false;
+        const bool bound = index < m_fixed;
+
+        // Readings of a whole component come first: they are the largest.
+        for (const Compound &compound : m_table.compounds()) {
+            const int length = int(compound.classes.size());
+            if (pos + length > end || !matches(compound.classes, pos))
+                continue;
+            bool fits = true;
+            for (size_t j = 0; j < compound.pieces.size() && fits; ++j)
+                fits = letterFits(index + int(j), compound.pieces[j].first);
+            if (!fits)
+                continue;
+            const size_t before = pieces.size();
+            for (const auto &[letter, offsets] : compound.pieces) {
+                Piece piece{letter, {}, {}, false, false};
+                for (int offset : offsets)
+                    piece.strokes.push_back(pos + offset);
+                std::sort(piece.strokes.begin(), piece.strokes.end());
+                pieces.push_back(piece);
+            }
+            const bool stop = walk(pos + length, end, after, pieces);
+            pieces.resize(before);
+            if (stop)
+                return true;
+        }
+
+        const auto &roots = bound ? m_table.rootsOf(m_code.at(index)) : m_table.allContiguous();
+        for (const Root *root : roots) {
             const int headEnd = pos + int(root->head.size());
             if (headEnd > end || !matches(root->head, pos))
                 continue;
+            // A root that ends the character must be the coded last one.
+            if (!bound && headEnd == end && after.empty() && root->letter != m_code.at(3))
+                continue;
+            const Piece base{root->letter, range(pos, headEnd), {}, !root->apart,
+                             root->kind == Root::Kind::After};
             if (root->kind != Root::Kind::Wrap) {
-                pieces.push_back(Piece{root, range(pos, headEnd), {}});
-                const bool stop = walk(headEnd, end, after, index + 1, pieces);
+                pieces.push_back(base);
+                const bool stop = walk(headEnd, end, after, pieces);
                 pieces.pop_back();
                 if (stop)
                     return true;
@@ -115,9 +146,11 @@ private:
                 if (!matches(root->tail, tailAt))
                     continue;
                 const int tailEnd = tailAt + int(root->tail.size());
-                pieces.push_back(Piece{root, range(pos, headEnd), range(tailAt, tailEnd)});
+                Piece piece = base;
+                piece.tail = range(tailAt, tailEnd);
+                pieces.push_back(piece);
                 after.push_back(Span{tailEnd, end});
-                const bool stop = walk(headEnd, tailAt, after, index + 1, pieces);
+                const bool stop = walk(headEnd, tailAt, after, pieces);
                 after.pop_back();
                 pieces.pop_back();
                 if (stop)
@@ -127,36 +160,11 @@ private:
         return false;
     }
 
-    bool finish(int pos, int end, const std::vector<Span> &after, std::vector<Piece> &pieces)
+    bool complete(const std::vector<Piece> &pieces)
     {
         if (m_plan == Plan::KeyLast)
-            return pos == end && after.empty() && offer(pieces);
-        // The spans left in writing order; the last root closes the last of
-        // them, every stroke before it belongs to roots the code skips.
-        std::vector<Span> spans{Span{pos, end}};
-        for (auto it = after.rbegin(); it != after.rend(); ++it)
-            spans.push_back(*it);
-        std::erase_if(spans, [](const Span &span) { return span.first == span.second; });
-        if (spans.empty())
-            return false;
-        for (size_t i = 0; i + 1 < spans.size(); ++i) {
-            if (!segmentable(spans[i].first, spans[i].second))
-                return false;
-        }
-        const auto [from, to] = spans.back();
-        for (const Root *root : m_table.rootsOf(m_code.at(3))) {
-            if (root->kind == Root::Kind::Wrap)
-                continue;
-            const int start = to - int(root->head.size());
-            if (start < from || !matches(root->head, start) || !segmentable(from, start))
-                continue;
-            pieces.push_back(Piece{root, range(start, to), {}});
-            const bool stop = offer(pieces);
-            pieces.pop_back();
-            if (stop)
-                return true;
-        }
-        return false;
+            return int(pieces.size()) == m_fixed && offer(pieces);
+        return pieces.size() >= 4 && pieces.back().letter == m_code.at(3) && offer(pieces);
     }
 
     // The stroke the identification key describes: the last one written,
@@ -166,7 +174,7 @@ private:
     {
         int last = -1;
         for (const Piece &piece : pieces) {
-            if (piece.root->kind == Root::Kind::After)
+            if (piece.writtenAfter)
                 continue;
             for (int stroke : piece.strokes)
                 last = std::max(last, stroke);
@@ -181,7 +189,7 @@ private:
             return 0;
         int count = 0;
         for (const Piece &piece : pieces) {
-            if (piece.root->apart)
+            if (!piece.shouldTouch)
                 continue;
             std::vector<int> strokes = piece.strokes;
             strokes.insert(strokes.end(), piece.tail.begin(), piece.tail.end());
@@ -214,12 +222,11 @@ private:
     Plan m_plan;
     const StrokeContacts *m_contacts;
     int m_fixed;
-    std::vector<signed char> m_segmentable;
     int m_steps = 0;
+    int m_readings = 0;
     bool m_found = false;
     bool m_agrees = false;
     int m_apart = 0;
-    int m_readings = 0;
     std::vector<Piece> m_best;
 };
 
@@ -238,10 +245,11 @@ CodeElement keyElement(QChar letter)
     return CodeElement{letter, {}, true, false};
 }
 
-std::vector<int> piecesStrokes(const Piece &piece)
+std::vector<int> pieceStrokes(const Piece &piece)
 {
     std::vector<int> strokes = piece.strokes;
     strokes.insert(strokes.end(), piece.tail.begin(), piece.tail.end());
+    std::sort(strokes.begin(), strokes.end());
     return strokes;
 }
 
@@ -330,7 +338,7 @@ std::optional<RuleResult> decomposeByRule(const QString &character, const QByteA
     // fewer roots lying apart, then the larger roots first (取大优先).
     if (keyed && four) {
         const bool fourWins = !keyed->keyAgrees() || four->apart() < keyed->apart()
-                              || (four->apart() == keyed->apart() && sizes(four->best()) > sizes(keyed->best()));
+                              || (four->apart() == keyed->apart() && sizes(four->coded()) > sizes(keyed->coded()));
         if (fourWins)
             keyed.reset();
         else
@@ -339,12 +347,8 @@ std::optional<RuleResult> decomposeByRule(const QString &character, const QByteA
     if (keyed) {
         RuleResult result;
         result.decomposition.type = code1.size() == 4 ? DecompositionType::ThreeKey : DecompositionType::TwoKey;
-        const auto &pieces = keyed->best();
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            std::vector<int> strokes = piecesStrokes(pieces[i]);
-            std::sort(strokes.begin(), strokes.end());
-            result.decomposition.elements.push_back(rootElement(code1.at(qsizetype(i)), strokes));
-        }
+        for (const Piece &piece : keyed->coded())
+            result.decomposition.elements.push_back(rootElement(piece.letter, pieceStrokes(piece)));
         result.decomposition.elements.push_back(keyElement(code1.back()));
         result.keyDisagrees = !keyed->keyAgrees();
         return result;
@@ -352,12 +356,8 @@ std::optional<RuleResult> decomposeByRule(const QString &character, const QByteA
     if (four) {
         RuleResult result;
         result.decomposition.type = DecompositionType::Four;
-        const auto &pieces = four->best();
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            std::vector<int> strokes = piecesStrokes(pieces[i]);
-            std::sort(strokes.begin(), strokes.end());
-            result.decomposition.elements.push_back(rootElement(code1.at(qsizetype(i)), strokes));
-        }
+        for (const Piece &piece : four->coded())
+            result.decomposition.elements.push_back(rootElement(piece.letter, pieceStrokes(piece)));
         return result;
     }
     return std::nullopt;
