@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -198,7 +199,10 @@ private:
         return count;
     }
 
-    // True stops the search.
+    // True stops the search. Readings found earlier took the larger roots
+    // in writing order; a later one wins only by a key that agrees with the
+    // last stroke, by fewer roots lying apart or, among four roots or more,
+    // by a larger last root (a 干 that closes 南, not 丷一 then 十).
     bool offer(const std::vector<Piece> &pieces)
     {
         bool agrees = true;
@@ -207,13 +211,18 @@ private:
             agrees = expected != 0 && m_classes.at(keyStroke(pieces)) - '0' == expected;
         }
         const int apart = apartCount(pieces);
-        if (!m_found || (agrees && !m_agrees) || (agrees == m_agrees && apart < m_apart)) {
+        const int lastSize = m_plan == Plan::FourRoots ? int(pieces.back().strokes.size()) : 0;
+        const auto rank = [](bool a, int b, int c) { return std::tuple(!a, b, -c); };
+        if (!m_found || rank(agrees, apart, lastSize) < rank(m_agrees, m_apart, m_lastSize)) {
             m_best = pieces;
             m_found = true;
             m_agrees = agrees;
             m_apart = apart;
+            m_lastSize = lastSize;
         }
-        return ++m_readings >= ReadingLimit || (m_agrees && m_apart == 0);
+        if (m_plan == Plan::KeyLast && m_agrees && m_apart == 0)
+            return true;
+        return ++m_readings >= ReadingLimit;
     }
 
     const QByteArray &m_classes;
@@ -227,6 +236,7 @@ private:
     bool m_found = false;
     bool m_agrees = false;
     int m_apart = 0;
+    int m_lastSize = 0;
     std::vector<Piece> m_best;
 };
 
