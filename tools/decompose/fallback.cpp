@@ -1,5 +1,7 @@
 #include "fallback.h"
 
+#include "segmenter.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -87,7 +89,7 @@ Decomposition fallbackDecomposition(const QByteArray &classes, const QString &co
     if (classes.isEmpty() || code1.isEmpty())
         return {};
     const QChar last = code1.back();
-    const bool keyFits = keyClass(last) != 0 && classes.back() - '0' == keyClass(last) && code1.size() >= 3;
+    const bool keyFits = code1.size() >= 3 && keyAgreesWith(classes, int(classes.size()) - 1, last);
 
     Decomposition keyed;
     if (keyFits) {

@@ -7,6 +7,21 @@
 
 namespace {
 
+} // namespace
+
+bool keyAgreesWith(const QByteArray &classes, int stroke, QChar key)
+{
+    const int expected = keyClass(key);
+    if (expected == 0 || stroke < 0 || stroke >= classes.size())
+        return false;
+    const int last = classes.at(stroke) - '0';
+    // 力 刀 方 万 end on 丿 after 𠃌 and count as ending on a turn.
+    const bool turnThenFall = last == 3 && stroke > 0 && classes.at(stroke - 1) == '5';
+    return last == expected || (expected == 5 && turnThenFall);
+}
+
+namespace {
+
 std::vector<int> range(int from, int to)
 {
     std::vector<int> strokes(std::max(0, to - from));
@@ -207,8 +222,7 @@ private:
     {
         bool agrees = true;
         if (m_plan == Plan::KeyLast) {
-            const int expected = keyClass(m_code.back());
-            agrees = expected != 0 && m_classes.at(keyStroke(pieces)) - '0' == expected;
+            agrees = keyAgreesWith(m_classes, keyStroke(pieces), m_code.back());
         }
         const int apart = apartCount(pieces);
         const int lastSize = m_plan == Plan::FourRoots ? int(pieces.back().strokes.size()) : 0;
