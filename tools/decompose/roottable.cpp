@@ -108,6 +108,8 @@ void RootTable::index()
         m_byLetter[root.letter.unicode() - 'a'].push_back(&root);
         if (root.kind != Root::Kind::Wrap)
             m_contiguous.push_back(&root);
+        else
+            m_wraps.push_back(&root);
     }
     for (auto &roots : m_byLetter)
         std::stable_sort(roots.begin(), roots.end(), byStrokes);

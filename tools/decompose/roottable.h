@@ -46,6 +46,8 @@ public:
     const std::vector<const Root *> &rootsOf(QChar letter) const;
     // Every plain root, most strokes first, for roots that no letter binds.
     const std::vector<const Root *> &allContiguous() const { return m_contiguous; }
+    // Every enclosing root, for roots that no letter binds.
+    const std::vector<const Root *> &allWraps() const { return m_wraps; }
     // Components read whole, most strokes first.
     const std::vector<Compound> &compounds() const { return m_compounds; }
 
@@ -61,4 +63,5 @@ private:
     std::vector<Compound> m_compounds;
     std::vector<std::vector<const Root *>> m_byLetter = std::vector<std::vector<const Root *>>(26);
     std::vector<const Root *> m_contiguous;
+    std::vector<const Root *> m_wraps;
 };

@@ -15,9 +15,11 @@ bool keyAgreesWith(const QByteArray &classes, int stroke, QChar key)
     if (expected == 0 || stroke < 0 || stroke >= classes.size())
         return false;
     const int last = classes.at(stroke) - '0';
-    // 力 刀 方 万 end on 丿 after 𠃌 and count as ending on a turn.
+    // 力 刀 方 万 end on 丿 after 𠃌 and count as ending on a turn; 戈 and
+    // what ends like it (我 成 战) count as ending on its 丿.
     const bool turnThenFall = last == 3 && stroke > 0 && classes.at(stroke - 1) == '5';
-    return last == expected || (expected == 5 && turnThenFall);
+    const bool halberd = last == 4 && stroke > 1 && classes.at(stroke - 1) == '3' && classes.at(stroke - 2) == '5';
+    return last == expected || (expected == 5 && turnThenFall) || (expected == 3 && halberd);
 }
 
 namespace {
@@ -138,7 +140,9 @@ private:
                 return true;
         }
 
-        const auto &roots = bound ? m_table.rootsOf(m_code.at(index)) : m_table.allContiguous();
+        std::vector<const Root *> roots = bound ? m_table.rootsOf(m_code.at(index)) : m_table.allContiguous();
+        if (!bound)
+            roots.insert(roots.end(), m_table.allWraps().begin(), m_table.allWraps().end());
         for (const Root *root : roots) {
             const int headEnd = pos + int(root->head.size());
             if (headEnd > end || !matches(root->head, pos))
