@@ -45,6 +45,12 @@ private slots:
                                     << "q=0,1,2,3,4;v=5,6,7;f=8,9,10;p=11,12";
         QTest::newRow("more than four roots") << "博" << QByteArray("121251124124") << "fgef" << "four"
                                               << "f=0,1;g=2;e=3,4,5,6,7;f=9,10,11";
+        QTest::newRow("component read whole") << "我" << QByteArray("3121534") << "trnt" << "four"
+                                              << "t=0;r=1,2,3;n=4;t=5";
+        QTest::newRow("力 ends on a turn") << "功" << QByteArray("12153") << "aln" << "two_key"
+                                           << "a=0,1,2;l=3,4;n=key";
+        QTest::newRow("戈 ends on its 丿") << "战" << QByteArray("212511534") << "hkat" << "three_key"
+                                          << "h=0,1;k=2,3,4;a=5,6,7,8;t=key";
         QTest::newRow("key name") << "王" << QByteArray("1121") << "gggg" << "four"
                                   << "g=0,1,2,3;g=0,1,2,3;g=0,1,2,3;g=0,1,2,3";
         QTest::newRow("character root") << "五" << QByteArray("1251") << "gghg" << "four" << "g=0,1,2,3;g=0;h=1;g=3";
@@ -78,6 +84,27 @@ private slots:
         // 可 read as three roots with a key would need the key class 1; a
         // last letter of another class is no identification key here.
         QVERIFY(!decomposeByRule(QStringLiteral("可"), "12512", QStringLiteral("sks"), m_roots));
+    }
+
+    void touchingStrokesDecide()
+    {
+        // 犴: 犭 on the left, 干 on the right. By stroke classes alone the
+        // third stroke could join the first of 干 as 𠂉; the strokes lie
+        // apart, so 犭's 丿 stands alone and 干 stays whole.
+        const std::vector<StrokeMedian> medians{
+            {{300, 800}, {150, 600}},
+            {{150, 700}, {300, 600}, {100, 100}},
+            {{250, 500}, {100, 350}},
+            {{500, 800}, {800, 800}},
+            {{450, 500}, {900, 500}},
+            {{675, 800}, {675, 100}},
+        };
+        const StrokeContacts contacts(medians);
+        QVERIFY(!contacts.touch(2, 3));
+        QVERIFY(contacts.connected({3, 4, 5}));
+        const auto result = decomposeByRule(QStringLiteral("犴"), "353112", QStringLiteral("qtfh"), m_roots, &contacts);
+        QVERIFY(result);
+        QCOMPARE(formatElements(result->decomposition.elements), QStringLiteral("q=0,1;t=2;f=3,4,5;h=key"));
     }
 
     void noRuleFitsAStrangeCode()
@@ -131,6 +158,7 @@ private slots:
         QTest::newRow("character twice") << "classes" << QByteArray("一\t1\n一\t1\n") << "in:2:";
         QTest::newRow("root without classes") << "roots" << QByteArray("# roots\ng 王\n") << "in:2:";
         QTest::newRow("wrap without tail") << "roots" << QByteArray("l 囗 25 wrap\n") << "in:1:";
+        QTest::newRow("component stroke out of range") << "roots" << QByteArray("* 非 2111 d=0,9\n") << "in:1:";
         QTest::newRow("override of unknown type") << "overrides" << QByteArray("一\tfive\tg=0\n") << "in:1:";
         QTest::newRow("override elements") << "overrides" << QByteArray("\n一\tsingle\tg=x\n") << "in:2:";
     }
