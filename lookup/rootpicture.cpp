@@ -5,6 +5,7 @@
 RootPicture::RootPicture(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(kPixelSize);
     rebuild();
 }
 
@@ -21,18 +22,13 @@ void RootPicture::eraseDrawing()
 
 void RootPicture::rebuild()
 {
-    m_image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    m_image = QImage(kPixelSize, QImage::Format_RGB32);
     m_image.fill(Qt::white);
     if (!m_picture.isNull()) {
         QPainter painter(&m_image);
         painter.drawImage(0, 0, m_picture);
     }
     update();
-}
-
-void RootPicture::resizeEvent(QResizeEvent *)
-{
-    rebuild();
 }
 
 void RootPicture::paintEvent(QPaintEvent *)

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 
-// One of the four root pictures: a white, borderless box that keeps a
-// retained image (the assigned picture drawn at its own size at the top-left
-// over white, plus every fill drawn since) and repaints from it, so fills
-// survive being covered and uncovered.
+// One of the four root pictures: a white, borderless box of 1680 x 1695
+// twips that keeps a retained image (the assigned picture drawn at its own
+// size at the top-left over white, plus every fill drawn since) and repaints
+// from it, so fills survive being covered and uncovered.
 class RootPicture : public QWidget
 {
     Q_OBJECT
 public:
+    // 1680 x 1695 twips at 15 twips a pixel. The retained image always has
+    // this size, whether or not the widget has been laid out or shown yet.
+    static constexpr QSize kPixelSize{112, 113};
+
     explicit RootPicture(QWidget *parent = nullptr);
 
     // Rebuilds the retained image from white and the picture; earlier fills
@@ -27,12 +32,12 @@ public:
     const QImage &assignedPicture() const { return m_picture; }
     const QImage &image() const { return m_image; }
 
-    // The retained image for drawing (fills); call update() afterwards.
+    // The retained image for drawing (fills, in Format_RGB32); call update()
+    // afterwards.
     QImage &drawingSurface() { return m_image; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void rebuild();

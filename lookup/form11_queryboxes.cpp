@@ -1,0 +1,213 @@
+// The query box and the candidate box: what the user types, clicks or
+// releases in them becomes the query; the candidate list follows the
+// candidate box.
+#include "lookup/form11.h"
+
+#include "lookup/textpositions.h"
+#include "platform/codepage936.h"
+#include "platform/listbox.h"
+#include "platform/textboxes.h"
+#include "platform/textholder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+namespace {
+
+const QString kCandidateTip = QStringLiteral("点击汉字得到五笔编码，并反查拼音。");
+
+// A box's text with its caret and selection, in characters.
+struct BoxSelection
+{
+    QString text;
+    qsizetype start = 0; // characters before the caret, or before the selection
+    qsizetype length = 0;
+
+    QString selectedText() const
+    {
+        const qsizetype from = utf16PositionOf(text, start);
+        return text.mid(from, utf16PositionOf(text, start + length) - from);
+    }
+};
+
+BoxSelection selectionOf(const QLineEdit *box)
+{
+    BoxSelection s;
+    s.text = box->text();
+    if (box->hasSelectedText()) {
+        const int from = box->selectionStart();
+        s.start = charactersBefore(s.text, from);
+        s.length = charactersBefore(s.text, from + box->selectionLength()) - s.start;
+    } else {
+        s.start = charactersBefore(s.text, box->cursorPosition());
+    }
+    return s;
+}
+
+BoxSelection selectionOf(const LockedTextBox *box)
+{
+    BoxSelection s;
+    s.text = box->toPlainText();
+    const QTextCursor cursor = box->textCursor();
+    s.start = charactersBefore(s.text, cursor.selectionStart());
+    s.length = charactersBefore(s.text, cursor.selectionEnd()) - s.start;
+    return s;
+}
+
+void select(QLineEdit *box, qsizetype start, qsizetype length)
+{
+    const QString text = box->text();
+    const qsizetype from = utf16PositionOf(text, start);
+    const qsizetype to = utf16PositionOf(text, start + length);
+    if (to == from)
+        box->setCursorPosition(int(from));
+    else
+        box->setSelection(int(from), int(to - from));
+}
+
+void select(LockedTextBox *box, qsizetype start, qsizetype length)
+{
+    const QString text = box->toPlainText();
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(int(utf16PositionOf(text, start)));
+    cursor.setPosition(int(utf16PositionOf(text, start + length)), QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+}
+
+} // namespace
+
+void Form11::writeSearchMode(const QString &text)
+{
+    m_label20->setText(text);
+}
+
+void Form11::writeSearchKey(const QString &text)
+{
+    m_text2bh->setText(text);
+}
+
+void Form11::writeCandidateBox(const QString &text)
+{
+    {
+        const QSignalBlocker blocker(m_text6);
+        m_text6->setPlainText(text);
+    }
+    CandidateBoxChange();
+}
+
+void Form11::writeCandidateLabel(const QString &text)
+{
+    m_label3->setText(text);
+    m_label3->adjustSize();
+    AcceptCandidate();
+}
+
+void Form11::QueryBoxChange()
+{
+    if (trimBlanks(m_text5->text()).isEmpty())
+        return;
+    writeQueryField(firstCharacter(m_text5->text()));
+    writeSearchMode(QStringLiteral("1"));
+    writeSearchKey(firstCharacter(m_text5->text()));
+    LookupCharacter();
+}
+
+void Form11::QueryBoxClick()
+{
+    clickInBox(false);
+}
+
+void Form11::CandidateBoxClick()
+{
+    clickInBox(true);
+}
+
+void Form11::clickInBox(bool candidateBox)
+{
+    const auto current = [&] { return candidateBox ? selectionOf(m_text6) : selectionOf(m_text5); };
+    const auto setSelection = [&](qsizetype start, qsizetype length) {
+        if (candidateBox)
+            select(m_text6, start, length);
+        else
+            select(m_text5, start, length);
+    };
+
+    BoxSelection s = current();
+    if (s.text.isEmpty())
+        return;
+    if (s.length == 0) {
+        // A plain click selects the character right of the caret, if any.
+        setSelection(s.start, std::min<qsizetype>(1, characterCount(s.text) - s.start));
+        s = current();
+    }
+    // In the candidate box a blank stands behind its candidate: step back
+    // to the candidate.
+    if (candidateBox && s.selectedText() == QLatin1String(" ") && s.start > 0) {
+        setSelection(s.start - 1, 1);
+        s = current();
+    }
+    if (s.length == 1)
+        writeQueryField(s.selectedText());
+    writeSearchMode(QStringLiteral("1"));
+    writeSearchKey(current().selectedText());
+}
+
+void Form11::QueryBoxKeyUp()
+{
+    keyUpInBox(false);
+}
+
+void Form11::CandidateBoxKeyUp()
+{
+    keyUpInBox(true);
+}
+
+void Form11::keyUpInBox(bool candidateBox)
+{
+    const auto current = [&] { return candidateBox ? selectionOf(m_text6) : selectionOf(m_text5); };
+    const BoxSelection s = current();
+    if (s.text.isEmpty() || s.start == 0)
+        return;
+    writeQueryField(characterAt(s.text, s.start));
+    writeSearchMode(QStringLiteral("1"));
+    const BoxSelection again = current();
+    writeSearchKey(characterAt(again.text, again.start));
+}
+
+void Form11::CandidateBoxChange()
+{
+    const QString text = m_text6->toPlainText();
+    m_text6->setToolTip(text.isEmpty() ? QString() : kCandidateTip);
+    if (text.isEmpty())
+        return;
+    QString withoutBlanks = text;
+    withoutBlanks.remove(QLatin1Char(' '));
+    m_text1a->setText(withoutBlanks);
+
+    QStringList rows;
+    const QString candidates = m_text1a->text();
+    const qsizetype count = characterCount(candidates);
+    for (qsizetype i = 1; i <= count; ++i)
+        rows.append(characterAt(candidates, i));
+    m_list1->replaceRows(rows);
+}
+
+void Form11::PickCandidate()
+{
+    const QListWidgetItem *item = m_list1->currentItem();
+    if (!item)
+        return; // no chosen row: nothing to take
+    writeCandidateLabel(item->text());
+}
+
+void Form11::AcceptCandidate()
+{
+    const QString caption = m_label3->text();
+    if (codepage936::recordKey(caption) >= 0)
+        return;
+    writeQueryField(caption);
+    writeSearchMode(QStringLiteral("1"));
+    writeSearchKey(caption);
+}

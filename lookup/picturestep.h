@@ -1,0 +1,47 @@
+#pragma once
+
+#include "lookup/identificationkey.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+class RootPicture;
+
+// What the picture step reads of the current record.
+struct PictureStepFields
+{
+    QString character; // the character field as the record field Text11 holds it
+    QString code1;     // the full code as Text12 holds it, blank-padded to 4
+    QString code3;     // the third code as Text14 holds it
+    QString fill3;     // Fill3 as Text19 holds it (tested for "0" and emptiness)
+    QString fill4;     // Fill4 as Text20 holds it
+    std::array<QString, 4> fillPoints; // Fill1..Fill4 from the record buffer
+};
+
+// The four root pictures in code order.
+using RootPictures = std::array<RootPicture *, 4>;
+using IdentificationKeyPictures = std::array<QImage, kIdentificationKeyCount>;
+
+// The path of a character's bitmap: <programFolder>/bmp/<character>.bmp,
+// for the first character of `character`. Empty when that character is not
+// safe in a file name (a path separator, a dot, a blank or control character,
+// nothing at all): its bitmap then counts as missing.
+QString characterBitmapPath(const QString &programFolder, QStringView character);
+
+// Loads the character's bitmap into the first root picture, copies it to
+// the others as the record asks, fills each root black at the record's fill
+// points, or shows an identification key's picture where the third or fourth
+// code element is the key. Returns true when it ends the lookup at such a
+// key (the query field then keeps the character).
+//
+// A bitmap that is missing or unreadable clears all four pictures and ends
+// the step there, as a completed step (returns false).
+bool runPictureStep(const PictureStepFields &fields, const QString &programFolder,
+                    const RootPictures &roots, const IdentificationKeyPictures &keyPictures);
+
+// The query label's change and click handlers: for 倔 (blanks around it
+// allowed) the fourth root picture loses its fills and keeps its picture.
+void eraseFourthRootForJue(QStringView queryCaption, RootPicture &fourth);

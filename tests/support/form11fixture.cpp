@@ -1,0 +1,51 @@
+#include "support/form11fixture.h"
+
+#include "platform/textholder.h"
+#include "support/dictionaryfixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+Form11Fixture::Form11Fixture(const QList<CodeRecord> &records, bool writeDictionary)
+{
+    if (writeDictionary)
+        fixture::writeDictionary(m_dir.path(), records);
+    MainWindowServices services;
+    services.programFolder = m_dir.path();
+    services.linkOpener = &m_links;
+    services.timeOfDay = [] { return QStringLiteral("12:00:00"); };
+    m_form = std::make_unique<Form11>(services);
+    m_form->show();
+    m_form->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_form.get()))
+        qWarning("the main window did not become active");
+}
+
+QString Form11Fixture::labelText(const char *name) const
+{
+    return child<QLabel>(name)->text();
+}
+
+QString Form11Fixture::fieldText(const char *name) const
+{
+    return child<QLineEdit>(name)->text();
+}
+
+QString Form11Fixture::holderText(const char *name) const
+{
+    return child<TextHolder>(name)->text();
+}
+
+QList<CodeRecord> smallDictionary()
+{
+    return {fixture::record("啊", "kbsk", "kb", "k"), fixture::record("爸", "wqcb", "wqc", "wq"),
+            fixture::record("字", "pbf", "pb", "p"), fixture::record("左", "daf", "", "da")};
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        const auto key = c.isLetter() && c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key(c.unicode());
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
+    }
+}

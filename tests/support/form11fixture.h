@@ -1,0 +1,50 @@
+#pragma once
+
+#include "lookup/form11.h"
+#include "support/recordinglinkopener.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class TextHolder;
+
+// A main window over a temporary program folder, shown and active.
+class Form11Fixture
+{
+public:
+    // Writes the records as the folder's dictionary first (none: no file).
+    explicit Form11Fixture(const QList<CodeRecord> &records = {}, bool writeDictionary = true);
+
+    Form11 &form() { return *m_form; }
+    QString folder() const { return m_dir.path(); }
+    RecordingLinkOpener &links() { return m_links; }
+
+    template<typename W>
+    W *child(const char *name) const
+    {
+        W *widget = m_form->findChild<W *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QString labelText(const char *name) const;
+    QString fieldText(const char *name) const;
+    QString holderText(const char *name) const;
+
+private:
+    QTemporaryDir m_dir;
+    RecordingLinkOpener m_links;
+    std::unique_ptr<Form11> m_form;
+};
+
+// Types text into the widget, one key press and release a character, as a
+// keyboard or an input method committing one character at a time would.
+void typeText(QWidget *widget, const QString &text);
+
+// The records most window tests use: 啊 爸 字 左, with codes that give a
+// known code line.
+QList<CodeRecord> smallDictionary();

@@ -1,0 +1,208 @@
+// The main window as it opens: layout, first state, focus order, start-up
+// without a dictionary, links and the About button.
+#include "lookup/handpointer.h"
+#include "lookup/rootpicture.h"
+#include "platform/simplecombobox.h"
+#include "platform/textholder.h"
+#include "support/form11fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QString namedAncestor(QWidget *widget)
+{
+    while (widget && widget->objectName().isEmpty())
+        widget = widget->parentWidget();
+    return widget ? widget->objectName() : QString();
+}
+
+QStringList comboItems(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+
+} // namespace
+
+class Form11WindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void frame()
+    {
+        Form11Fixture f(smallDictionary());
+        QCOMPARE(f.form().windowTitle(), QStringLiteral(" Lorvane 2.8"));
+        QCOMPARE(f.form().size(), QSize(614, 338));
+        QCOMPARE(f.form().minimumSize(), f.form().maximumSize());
+        QVERIFY(!(f.form().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.form().windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(f.form().font().families().contains(QStringLiteral("SimSun")));
+        QCOMPARE(f.form().font().pointSizeF(), 12.0);
+    }
+
+    void places_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips"); // left, top, width, height; width 0: sized to text
+        QTest::newRow("About button") << "Command2" << QRect(180, 95, 675, 315);
+        QTest::newRow("query box") << "Text5" << QRect(1020, 112, 2985, 300);
+        QTest::newRow("pinyin picker") << "Combo6" << QRect(300, 690, 1455, 4140);
+        QTest::newRow("first stroke") << "Combo1" << QRect(3810, 660, 855, 300);
+        QTest::newRow("last stroke") << "Combo5" << QRect(7470, 660, 855, 300);
+        QTest::newRow("help") << "Command8" << QRect(8520, 650, 435, 300);
+        QTest::newRow("candidate box") << "Text6" << QRect(2190, 990, 6735, 1545);
+        QTest::newRow("root picture 1") << "Picture1_0" << QRect(2220, 2610, 1680, 1695);
+        QTest::newRow("root picture 4") << "Picture1_3" << QRect(7245, 2610, 1680, 1695);
+        QTest::newRow("lower panel") << "Frame1" << QRect(2190, 2550, 6765, 2235);
+        QTest::newRow("ask-the-author panel") << "Picture2" << QRect(2700, 3000, 5790, 1080);
+        QTest::newRow("code line") << "Label10" << QRect(960, 1875, 0, 0);
+        QTest::newRow("pinyin line") << "Label24" << QRect(4590, 1875, 0, 0);
+        QTest::newRow("link") << "Label28" << QRect(1860, 810, 0, 0);
+    }
+    void places()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        Form11Fixture f(smallDictionary());
+        const QWidget *widget = f.form().findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->pos(), QPoint(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0)));
+        if (twips.width() > 0)
+            QCOMPARE(widget->size(), QSize(qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)));
+    }
+
+    void firstState()
+    {
+        Form11Fixture f(smallDictionary());
+        // Record 1 in the record fields, padding included; nothing else ran.
+        QCOMPARE(f.fieldText("Text11"), QStringLiteral("啊"));
+        QCOMPARE(f.fieldText("Text12"), QStringLiteral("kbsk"));
+        QCOMPARE(f.fieldText("Text13"), QStringLiteral("kb  "));
+        QCOMPARE(f.fieldText("Text17"), QString(72, QLatin1Char(' ')));
+        QCOMPARE(int(f.form().currentRecord()), 1);
+        for (const char *name : {"Label10", "Label5", "Label24", "Label25", "Label4"})
+            QVERIFY2(f.labelText(name).isEmpty(), name);
+        QCOMPARE(f.fieldText("Text23"), QString());
+        QCOMPARE(f.fieldText("Text5"), QString());
+        QVERIFY(f.child<QPlainTextEdit>("Text6")->toPlainText().isEmpty());
+        QVERIFY(f.child<QPlainTextEdit>("Text6")->toolTip().isEmpty());
+        QVERIFY(!f.child<QWidget>("Picture2")->isVisible());
+        QCOMPARE(f.labelText("Label3"), QStringLiteral("何"));
+        QCOMPARE(f.fieldText("Text1a"), QStringLiteral("Text1"));
+        QCOMPARE(f.holderText("Label20"), QStringLiteral("Label20"));
+        QCOMPARE(f.holderText("Text2bh"), QString());
+        QCOMPARE(f.fieldText("Text88"), QStringLiteral("焦点用和窗体大小用"));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(f.child<RootPicture>(qPrintable(QStringLiteral("Picture1_%1").arg(i)))->assignedPicture().isNull());
+
+        // Stroke pickers: five items on the first, a blank sixth on the others.
+        const QStringList strokes = {"一", "丨", "丿", "丶", "乙"};
+        QCOMPARE(comboItems(f.child<QComboBox>("Combo1")), strokes);
+        for (const char *name : {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5"}) {
+            const auto *picker = f.child<QComboBox>(name);
+            if (QByteArray(name) != "Combo1")
+                QCOMPARE(comboItems(picker), strokes + QStringList{" "});
+            QCOMPARE(picker->currentText(), QStringLiteral(" "));
+        }
+        QCOMPARE(f.child<SimpleComboBox>("Combo6")->text(), QStringLiteral("输入拼音"));
+
+        // White copies 20 twips right of and below the blue lines, behind them.
+        const auto *blue = f.child<QLabel>("Label10");
+        const auto *white = f.child<QLabel>("Label5");
+        QCOMPARE(white->pos() - blue->pos(), QPoint(1, 1));
+        QCOMPARE(f.child<QLabel>("Label25")->pos() - f.child<QLabel>("Label24")->pos(), QPoint(1, 1));
+        const QObjectList panel = blue->parent()->children();
+        QVERIFY(panel.indexOf(white) < panel.indexOf(blue));
+
+        // Front to back: panel, root pictures 4..1, lower panel.
+        const QObjectList stack = f.form().children();
+        const auto at = [&](const char *name) { return stack.indexOf(f.child<QWidget>(name)); };
+        QVERIFY(at("Frame1") < at("Picture1_0"));
+        QVERIFY(at("Picture1_0") < at("Picture1_1"));
+        QVERIFY(at("Picture1_2") < at("Picture1_3"));
+        QVERIFY(at("Picture1_3") < at("Picture2"));
+
+        const Qt::CursorShape hand = handPointer().shape();
+        QCOMPARE(f.child<QPlainTextEdit>("Text6")->viewport()->cursor().shape(), hand);
+        QCOMPARE(f.child<QWidget>("Label28")->cursor().shape(), hand);
+    }
+
+    // No visible control has the focus at start; Tab passes the unseen stops.
+    void focusOrder()
+    {
+        Form11Fixture f(smallDictionary());
+        QCOMPARE(namedAncestor(QApplication::focusWidget()), QStringLiteral("Text88"));
+        const QStringList order = {"Text20", "Text19", "Text18", "Text17", "Text14", "Text13", "Text12",
+                                   "Text11", "Text32", "Text31", "Picture1_0", "Picture1_1", "Picture1_2",
+                                   "Picture1_3", "Text23", "Command6", "Text1a", "Text6", "Text5", "List1",
+                                   "Combo6", "Command8", "Combo1", "Combo2", "Combo3", "Combo4", "Combo5",
+                                   "Command2", "Text88"};
+        QStringList seen;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen.append(namedAncestor(QApplication::focusWidget()));
+        }
+        QCOMPARE(seen, order);
+    }
+
+    // Typing into the focus holder before the focus moves shows nothing.
+    void keysBeforeFocusChangeNothing()
+    {
+        Form11Fixture f(smallDictionary());
+        typeText(QApplication::focusWidget(), QStringLiteral("字"));
+        QVERIFY(f.labelText("Label10").isEmpty());
+        QVERIFY(f.holderText("Text2bh").isEmpty());
+    }
+
+    void startWithoutDictionary()
+    {
+        Form11Fixture f(QList<CodeRecord>{}, false);
+        const QFileInfo file(f.folder() + QStringLiteral("/wwbb11.dat"));
+        QVERIFY(file.exists());
+        QCOMPARE(file.size(), 0);
+        QVERIFY(f.fieldText("Text11").isEmpty());
+        QVERIFY(f.fieldText("Text20").isEmpty());
+        typeText(f.child<QLineEdit>("Text5"), QStringLiteral("字"));
+        QVERIFY(f.child<QWidget>("Picture2")->isVisible());
+        QVERIFY(f.labelText("Label10").isEmpty());
+    }
+
+    void linkOpensSiteWithPanelStaying()
+    {
+        Form11Fixture f(smallDictionary());
+        typeText(f.child<QLineEdit>("Text5"), QStringLiteral("的"));
+        QVERIFY(f.child<QWidget>("Picture2")->isVisible());
+        auto *link = f.child<QLabel>("Label28");
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        QCOMPARE(f.links().addresses, QList<QString>({QStringLiteral(LORVANE_SITE_HOME_ADDRESS)}));
+        QCOMPARE(f.links().owners.value(0), &f.form());
+        QVERIFY(f.child<QWidget>("Picture2")->isVisible());
+    }
+
+    void aboutButtonFocusesQueryBox()
+    {
+        Form11Fixture f(smallDictionary());
+        QTest::mouseClick(f.child<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), f.child<QWidget>("Text5"));
+    }
+
+    void closingClosesDictionary()
+    {
+        Form11Fixture f(smallDictionary());
+        QVERIFY(f.form().dictionary().isOpen());
+        f.form().close();
+        QVERIFY(!f.form().dictionary().isOpen());
+    }
+};
+
+QTEST_MAIN(Form11WindowTest)
+#include "test_form11_window.moc"

@@ -1,0 +1,140 @@
+#include "tools/common/gb2312.h"
+#include "tools/tablegen/tablechecks.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QString resourceText(const QString &name)
+{
+    QFile file(QStringLiteral(":/tables/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList tables(const QString &kind)
+{
+    QStringList texts;
+    for (int t = 1; t <= 5; ++t)
+        texts << resourceText(QStringLiteral("%1-%2.txt").arg(kind).arg(t));
+    return texts;
+}
+
+// The row of c in the given tables, without its CR LF, or an empty text.
+QString rowOf(const QStringList &texts, QChar c)
+{
+    for (const QString &text : texts) {
+        for (const QString &row : text.split(QStringLiteral("\r\n"))) {
+            if (!row.isEmpty() && row[0] == c)
+                return row;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+class TablesDataTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void embeddedTablesPassTheirChecks()
+    {
+        const QStringList strokes = tables(QStringLiteral("stroke"));
+        const QStringList pinyin = tables(QStringLiteral("pinyin"));
+        for (const QString &text : strokes + pinyin)
+            QVERIFY(!text.isEmpty());
+        QCOMPARE(checkStrokeTables(strokes, gb2312::characters()), QStringList());
+        QCOMPARE(checkPinyinTables(pinyin, gb2312::characters()), QStringList());
+        QStringList problems;
+        const QStringList syllables = syllableList(pinyin, &problems);
+        QCOMPARE(problems, QStringList());
+        QVERIFY(syllables.contains(QStringLiteral("zhuang")));
+        QVERIFY(syllables.indexOf(QStringLiteral("an")) < syllables.indexOf(QStringLiteral("ang")));
+    }
+
+    void strokeCodes_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("one stroke") << QStringLiteral("一10000");
+        QTest::newRow("turning stroke alone") << QStringLiteral("乙50000");
+        QTest::newRow("vertical hook is 2") << QStringLiteral("丁12000");
+        QTest::newRow("hook first") << QStringLiteral("小23400");
+        QTest::newRow("hook in the middle") << QStringLiteral("子52100");
+        QTest::newRow("four strokes") << QStringLiteral("水25340");
+        QTest::newRow("first four and last") << QStringLiteral("字44551");
+        QTest::newRow("zeros at the end") << QStringLiteral("丰11120");
+        QTest::newRow("long character") << QStringLiteral("峰25232");
+    }
+    void strokeCodes()
+    {
+        QFETCH(QString, row);
+        QCOMPARE(rowOf(tables(QStringLiteral("stroke")), row[0]), row);
+    }
+
+    void readings_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("tone removed") << QStringLiteral("字zi    ");
+        QTest::newRow("u umlaut as u") << QStringLiteral("女nu    ");
+        QTest::newRow("ue") << QStringLiteral("略lue   ");
+        QTest::newRow("six letters") << QStringLiteral("床chuang");
+        QTest::newRow("component form") << QStringLiteral("氵shui  ");
+    }
+    void readings()
+    {
+        QFETCH(QString, row);
+        QCOMPARE(rowOf(tables(QStringLiteral("pinyin")), row[0]), row);
+    }
+
+    // The checks must catch what a broken generator would write.
+    void checksCatchFaults_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("stroke rows swapped") << "stroke" << 1 << "一10000\r\n二11000\r\n" << "二11000\r\n一10000\r\n";
+        QTest::newRow("stroke row lost") << "stroke" << 1 << "二11000\r\n" << "";
+        QTest::newRow("stroke row twice") << "stroke" << 1 << "二11000\r\n" << "二11000\r\n二11000\r\n";
+        QTest::newRow("stroke zero inside") << "stroke" << 1 << "丰11120" << "丰11020";
+        QTest::newRow("stroke LF only") << "stroke" << 1 << "一10000\r\n" << "一10000\n";
+        QTest::newRow("stroke wrong table") << "stroke" << 2 << "丨20000" << "丨10000";
+        QTest::newRow("pinyin an after ang") << "pinyin" << 1 << "啊a     \r\n" << "啊ang   \r\n";
+        QTest::newRow("pinyin capital") << "pinyin" << 5 << "压ya    " << "压Ya    ";
+        QTest::newRow("pinyin field short") << "pinyin" << 5 << "压ya    " << "压ya   ";
+        QTest::newRow("pinyin wrong table") << "pinyin" << 2 << "发fa    " << "发ea    ";
+        QTest::newRow("pinyin closing row lost") << "pinyin" << 3 << "        \r\n" << "";
+    }
+    void checksCatchFaults()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, table);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QStringList texts = tables(kind);
+        QString &text = texts[table - 1];
+        const qsizetype at = kind == QLatin1String("pinyin") && to.isEmpty() ? text.lastIndexOf(from) : text.indexOf(from);
+        QVERIFY2(at >= 0, "fixture row not found");
+        text.replace(at, from.size(), to);
+        const QStringList problems = kind == QLatin1String("stroke")
+            ? checkStrokeTables(texts, gb2312::characters())
+            : checkPinyinTables(texts, gb2312::characters());
+        QVERIFY(!problems.isEmpty());
+    }
+
+    void syllableRowsApartAreCaught()
+    {
+        QStringList texts = tables(QStringLiteral("pinyin"));
+        // A second run of "a" rows after the "ai" rows.
+        texts[0].insert(texts[0].indexOf(QStringLiteral("an    ")) - 1, QStringLiteral("吖a     \r\n"));
+        QStringList problems;
+        syllableList(texts, &problems);
+        QVERIFY(!problems.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TablesDataTest)
+#include "test_tables_data.moc"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Redraws the program's pictures into resources/pictures/ (background, icon,
+# hand pointer, ask-the-author picture, the sixteen identification keys and
+# the About banner). The output is committed; a normal build draws nothing.
+# Needs the fonts fonts-arphic-gbsn00lp, fonts-noto-cjk and fonts-dejavu-core.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build >/dev/null
+cmake --build build -j3 --target picturegen
+QT_QPA_PLATFORM=offscreen build/tools/picturegen/picturegen resources/pictures
+echo "pictures written to resources/pictures/"

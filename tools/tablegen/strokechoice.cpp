@@ -1,0 +1,86 @@
+#include "tools/tablegen/strokechoice.h"
+
+#include "tools/tablegen/rimestrokes.h"
+
+namespace {
+
+QString digitsOf(const QString &letters)
+{
+    QString out;
+    for (QChar letter : letters)
+        out.append(QChar(u'0' + strokeClassOfLetter(letter)));
+    return out;
+}
+
+int classAt(const QString &digits, qsizetype i) { return digits[i].unicode() - u'0'; }
+
+} // namespace
+
+StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape::Reading> &shapes)
+{
+    QStringList candidates; // digits of the sequences with the right stroke count
+    QList<int> indexes;
+    for (qsizetype v = 0; v < variants.size(); ++v) {
+        if (variants[v].size() == shapes.size()) {
+            candidates.append(digitsOf(variants[v]));
+            indexes.append(int(v));
+        }
+    }
+
+    StrokeChoice choice;
+    if (candidates.isEmpty()) {
+        for (const strokeshape::Reading &shape : shapes)
+            choice.digits.append(QChar(u'0' + (shape.likely ? shape.likely : 2)));
+        choice.outlineDigits = choice.digits;
+        return choice;
+    }
+
+    // Most strokes whose shape admits their class, then most strokes of the
+    // shape's likely class; on a tie the dictionary's earlier sequence. The
+    // strokes of the stroke code (the first four and the last) weigh most.
+    int best = -1;
+    int bestAdmitted = -1;
+    int bestLikely = -1;
+    for (qsizetype c = 0; c < candidates.size(); ++c) {
+        int admitted = 0;
+        int likely = 0;
+        for (qsizetype i = 0; i < shapes.size(); ++i) {
+            const int weight = (i < 4 || i == shapes.size() - 1) ? 3 : 1;
+            admitted += weight * shapes[i].admits(classAt(candidates[c], i));
+            likely += shapes[i].likely == classAt(candidates[c], i);
+        }
+        if (admitted > bestAdmitted || (admitted == bestAdmitted && likely > bestLikely)) {
+            best = int(c);
+            bestAdmitted = admitted;
+            bestLikely = likely;
+        }
+    }
+    choice.variant = indexes[best];
+    choice.digits = candidates[best];
+
+    // Some sequences count 竖钩 among the turning strokes: where another
+    // sequence calls the same hooked stroke 竖, it is a 竖钩, class 2.
+    for (qsizetype i = 0; i < shapes.size(); ++i) {
+        if (classAt(choice.digits, i) != 5 || !shapes[i].hookedVertical)
+            continue;
+        for (const QString &other : candidates) {
+            if (classAt(other, i) == 2)
+                choice.digits[i] = QLatin1Char('2');
+        }
+    }
+    choice.outlineDigits = choice.digits;
+    for (qsizetype i = 0; i < shapes.size(); ++i) {
+        if (!shapes[i].admits(classAt(choice.digits, i))) {
+            choice.disagreements.append(int(i) + 1);
+            choice.outlineDigits[i] = QChar(u'0' + (shapes[i].likely ? shapes[i].likely : 2));
+        }
+    }
+    return choice;
+}
+
+QString strokeCode(const QString &digits)
+{
+    if (digits.size() <= 5)
+        return digits.leftJustified(5, QLatin1Char('0'));
+    return digits.left(4) + digits.right(1);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Checks of the finished table texts. Each returns the problems found,
+// empty when the texts are sound.
+
+// Row format, table by first digit, zeros only at the end, every one of
+// characters in exactly one row, rows ascending by code and then by the
+// order of characters.
+QStringList checkStrokeTables(const QStringList &texts, const QList<QChar> &characters);
+
+// Row format and closing row, table by first letter, rows ascending by
+// field and then by the order of characters, only known characters.
+QStringList checkPinyinTables(const QStringList &texts, const QList<QChar> &characters);
+
+// The syllable list: each syllable once, in the order the tables first
+// name it. Problems (a syllable whose rows are not together, a syllable that
+// finds no character) go to problems.
+QStringList syllableList(const QStringList &pinyinTexts, QStringList *problems);

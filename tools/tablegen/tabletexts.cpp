@@ -1,0 +1,61 @@
+#include "tools/tablegen/tabletexts.h"
+
+#include "tools/tablegen/pinyinfield.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kRowEnd = QStringLiteral("\r\n");
+const QString kClosingRow = QString(8, QLatin1Char(' ')) + kRowEnd;
+
+} // namespace
+
+const QStringList &pinyinGroups()
+{
+    static const QStringList groups{QStringLiteral("abcde"), QStringLiteral("fghijk"),
+                                    QStringLiteral("lmnopq"), QStringLiteral("rstuvwx"),
+                                    QStringLiteral("yz")};
+    return groups;
+}
+
+int pinyinTableOf(QChar letter)
+{
+    for (qsizetype i = 0; i < pinyinGroups().size(); ++i) {
+        if (pinyinGroups()[i].contains(letter))
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+QStringList strokeTableTexts(QList<TableCharacter> characters)
+{
+    std::sort(characters.begin(), characters.end(), [](const TableCharacter &a, const TableCharacter &b) {
+        return a.strokeCode != b.strokeCode ? a.strokeCode < b.strokeCode : a.codeOrder < b.codeOrder;
+    });
+    QStringList texts(kTableCount);
+    for (const TableCharacter &c : characters) {
+        const int table = c.strokeCode[0].unicode() - u'0';
+        texts[table - 1] += c.character + c.strokeCode + kRowEnd;
+    }
+    return texts;
+}
+
+QStringList pinyinTableTexts(QList<TableCharacter> characters)
+{
+    for (TableCharacter &c : characters)
+        c.syllable = pinyinField(c.syllable);
+    // The blank sorts before every letter, so "an    " comes before "ang   ".
+    std::sort(characters.begin(), characters.end(), [](const TableCharacter &a, const TableCharacter &b) {
+        return a.syllable != b.syllable ? a.syllable < b.syllable : a.codeOrder < b.codeOrder;
+    });
+    QStringList texts(kTableCount);
+    for (const TableCharacter &c : characters) {
+        const int table = pinyinTableOf(c.syllable[0]);
+        if (table > 0)
+            texts[table - 1] += c.character + c.syllable + kRowEnd;
+    }
+    for (QString &text : texts)
+        text += kClosingRow;
+    return texts;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The ten table texts: five stroke tables (by first stroke 1 to 5) and five
+// pinyin tables (by the first letter's group), every row ended by CR LF.
+struct TableCharacter {
+    QChar character;
+    int codeOrder = 0;  // position in GB 2312 code order
+    QString strokeCode; // five digits
+    QString syllable;   // toneless, a to z; empty when the character has no reading
+};
+
+constexpr int kTableCount = 5;
+
+// The initial letters of each pinyin table.
+const QStringList &pinyinGroups();
+
+// The pinyin table (1 to 5) whose group holds letter, or 0.
+int pinyinTableOf(QChar letter);
+
+// Rows ascend by code, then by GB 2312 code order.
+QStringList strokeTableTexts(QList<TableCharacter> characters);
+
+// Rows ascend by the six-character field, then by GB 2312 code order; each
+// table ends with a row of eight blanks.
+QStringList pinyinTableTexts(QList<TableCharacter> characters);
