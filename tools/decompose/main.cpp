@@ -1,6 +1,6 @@
 // Writes the root decomposition of every GB 2312 character: its Wubi 86
 // codes and, for each code element, the strokes that form it.
-#include "gb2312.h"
+#include "tools/common/gb2312.h"
 #include "generator.h"
 #include "inputerror.h"
 #include "overrides.h"
@@ -75,7 +75,8 @@ int main(int argc, char *argv[])
     try {
         const RootTable roots = RootTable::load(parser.value(rootsOption));
         GeneratorInput input;
-        input.characters = gb2312Characters();
+        for (const QChar character : gb2312::characters())
+            input.characters << QString(character);
         input.codesFile = parser.value(codesOption);
         input.classesFile = parser.value(classesOption);
         input.overridesFile = parser.value(overridesOption);
