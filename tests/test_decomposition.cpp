@@ -200,13 +200,17 @@ private slots:
         records = generateDecompositions(input);
         QCOMPARE(records.at(0).source, QStringLiteral("override"));
 
-        // An override that spells another code, or names a stroke the
-        // character does not have, stops the run.
+        // An override that spells another code, names a stroke the
+        // character does not have, or names a character outside the set
+        // stops the run.
         for (const QByteArray &bad : {QByteArray("可\ttwo_key\ts=0,4;k=1,2,3;g=key\n"),
                                       QByteArray("可\ttwo_key\ts=0,5;k=1,2,3;d=key\n")}) {
             input.overrides = parseOverrides(bad, QStringLiteral("o"));
             QVERIFY_THROWS_EXCEPTION(InputError, generateDecompositions(input));
         }
+
+        input.overrides = parseOverrides("字\ttwo_key\tp=0,1,2;b=3,4,5;f=key\n", QStringLiteral("o"));
+        QVERIFY_THROWS_EXCEPTION(InputError, generateDecompositions(input));
 
         input.overrides.clear();
         input.strokeClasses.clear();

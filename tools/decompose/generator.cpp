@@ -20,6 +20,13 @@ std::unique_ptr<StrokeContacts> contactsOf(const GeneratorInput &input, const QS
 
 std::vector<DecompositionRecord> generateDecompositions(const GeneratorInput &input)
 {
+    // An override for a character outside the set is a slip that would
+    // otherwise go unnoticed.
+    for (auto it = input.overrides.constBegin(); it != input.overrides.constEnd(); ++it) {
+        if (!input.characters.contains(it.key()))
+            throw InputError(input.overridesFile, 0,
+                             QStringLiteral("%1 is not one of the characters to decompose").arg(it.key()));
+    }
     std::vector<DecompositionRecord> records;
     records.reserve(size_t(input.characters.size()));
     for (const QString &character : input.characters) {
