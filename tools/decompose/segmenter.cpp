@@ -205,11 +205,15 @@ private:
     // Counts the roots whose strokes should touch and do not.
     int apartCount(const std::vector<Piece> &pieces) const
     {
-        if (!m_contacts || m_contacts->strokeCount() != m_classes.size())
-            return 0;
+        const bool geometry = m_contacts && m_contacts->strokeCount() == m_classes.size();
         int count = 0;
         for (const Piece &piece : pieces) {
-            if (!piece.shouldTouch)
+            // A 廴 right after a dot taken by another root is most likely
+            // a 辶 torn apart (闼: 门 大 辶, not 门 犬 廴).
+            const int first = piece.strokes.empty() ? 0 : piece.strokes.front();
+            if (piece.writtenAfter && piece.strokes.size() == 2 && first > 0 && m_classes.at(first - 1) == '4')
+                ++count;
+            if (!geometry || !piece.shouldTouch)
                 continue;
             std::vector<int> strokes = piece.strokes;
             strokes.insert(strokes.end(), piece.tail.begin(), piece.tail.end());
