@@ -1,6 +1,7 @@
 #include "segmenter.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <tuple>
 #include <vector>
@@ -65,8 +66,8 @@ public:
         walk(0, int(m_classes.size()), after, pieces);
         return m_found;
     }
-    bool keyAgrees() const { return m_agrees; }
-    int apart() const { return m_apart; }
+    bool keyAgrees() const { return m_bestReading.agrees; }
+    int apart() const { return m_bestReading.apart; }
     // The roots in code order: all of them, or the first three and the last.
     std::vector<Piece> coded() const
     {
@@ -225,27 +226,49 @@ private:
     // True stops the search. Readings found earlier took the larger roots
     // in writing order; a later one wins only by a key that agrees with the
     // last stroke, by fewer roots lying apart or, among four roots or more,
-    // by a larger last root (a 干 that closes 南, not 丷一 then 十).
+    // by larger coded roots, the largest compared first (丷 王 大 for 美,
+    // not 䒑 一 … 大), then by a larger last root (a 干 that closes 南, not
+    // 丷一 then 十).
     bool offer(const std::vector<Piece> &pieces)
     {
-        bool agrees = true;
-        if (m_plan == Plan::KeyLast) {
-            agrees = keyAgreesWith(m_classes, keyStroke(pieces), m_code.back());
+        Reading reading;
+        reading.agrees = true;
+        if (m_plan == Plan::KeyLast)
+            reading.agrees = keyAgreesWith(m_classes, keyStroke(pieces), m_code.back());
+        reading.apart = apartCount(pieces);
+        if (m_plan == Plan::FourRoots) {
+            for (size_t i : {size_t(0), size_t(1), size_t(2), pieces.size() - 1})
+                reading.codedSizes.push_back(int(pieces[i].strokes.size() + pieces[i].tail.size()));
+            std::sort(reading.codedSizes.begin(), reading.codedSizes.end(), std::greater<>());
+            reading.lastSize = int(pieces.back().strokes.size());
         }
-        const int apart = apartCount(pieces);
-        const int lastSize = m_plan == Plan::FourRoots ? int(pieces.back().strokes.size()) : 0;
-        const auto rank = [](bool a, int b, int c) { return std::tuple(!a, b, -c); };
-        if (!m_found || rank(agrees, apart, lastSize) < rank(m_agrees, m_apart, m_lastSize)) {
+        if (!m_found || reading.betterThan(m_bestReading)) {
             m_best = pieces;
+            m_bestReading = reading;
             m_found = true;
-            m_agrees = agrees;
-            m_apart = apart;
-            m_lastSize = lastSize;
         }
-        if (m_plan == Plan::KeyLast && m_agrees && m_apart == 0)
+        if (m_plan == Plan::KeyLast && m_bestReading.agrees && m_bestReading.apart == 0)
             return true;
         return ++m_readings >= ReadingLimit;
     }
+
+    struct Reading {
+        bool agrees = false;
+        int apart = 0;
+        std::vector<int> codedSizes; // largest first
+        int lastSize = 0;
+
+        bool betterThan(const Reading &other) const
+        {
+            if (agrees != other.agrees)
+                return agrees;
+            if (apart != other.apart)
+                return apart < other.apart;
+            if (codedSizes != other.codedSizes)
+                return codedSizes > other.codedSizes;
+            return lastSize > other.lastSize;
+        }
+    };
 
     const QByteArray &m_classes;
     const QString &m_code;
@@ -256,9 +279,7 @@ private:
     int m_steps = 0;
     int m_readings = 0;
     bool m_found = false;
-    bool m_agrees = false;
-    int m_apart = 0;
-    int m_lastSize = 0;
+    Reading m_bestReading;
     std::vector<Piece> m_best;
 };
 
