@@ -20,12 +20,13 @@ void printReport(QTextStream &out, const std::vector<DecompositionRecord> &recor
 {
     std::map<QString, int> bySource;
     std::map<QString, int> byType;
-    int keyDisagrees = 0;
+    QStringList keyDisagrees;
     QStringList fallbacks;
     for (const auto &record : records) {
         ++bySource[record.source];
         ++byType[typeName(record.decomposition.type)];
-        keyDisagrees += record.keyDisagrees ? 1 : 0;
+        if (record.keyDisagrees)
+            keyDisagrees << record.character + QLatin1Char(' ') + record.codes.code1;
         if (record.source == QLatin1String("fallback"))
             fallbacks << record.character + QLatin1Char(' ') + record.codes.code1;
     }
@@ -34,7 +35,9 @@ void printReport(QTextStream &out, const std::vector<DecompositionRecord> &recor
         out << "  " << source << ": " << count << '\n';
     for (const auto &[type, count] : byType)
         out << "  type " << type << ": " << count << '\n';
-    out << "rule decompositions whose key disagrees with the last stroke: " << keyDisagrees << '\n';
+    out << "rule decompositions whose key disagrees with the last stroke: " << keyDisagrees.size() << '\n';
+    if (!keyDisagrees.isEmpty())
+        out << "  " << keyDisagrees.mid(0, 60).join(QStringLiteral(", ")) << '\n';
     if (!fallbacks.isEmpty())
         out << "fallbacks (first 60): " << fallbacks.mid(0, 60).join(QStringLiteral(", ")) << '\n';
     out << "time: " << milliseconds << " ms\n";
