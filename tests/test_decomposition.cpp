@@ -54,6 +54,8 @@ private slots:
         QTest::newRow("key name") << "王" << QByteArray("1121") << "gggg" << "four"
                                   << "g=0,1,2,3;g=0,1,2,3;g=0,1,2,3;g=0,1,2,3";
         QTest::newRow("character root") << "五" << QByteArray("1251") << "gghg" << "four" << "g=0,1,2,3;g=0;h=1;g=3";
+        QTest::newRow("character root ending on 丿 and a dot") << "戈" << QByteArray("1534") << "agnt" << "four"
+                                                              << "a=0,1,2,3;g=0;n=1;t=2";
         QTest::newRow("two-stroke character root") << "丁" << QByteArray("12") << "sgh" << "root2" << "s=0,1;g=0;h=1";
         QTest::newRow("single stroke") << "一" << QByteArray("1") << "ggll" << "single" << "g=0;g=0;l=key;l=";
     }

@@ -311,9 +311,20 @@ std::optional<Decomposition> characterRoot(const QByteArray &classes, const QStr
 {
     const int n = int(classes.size());
     if (code1.size() == 4 && n >= 3) {
+        // The last stroke as the code counts it: 戈 takes its 丿, not the
+        // dot written after it.
+        int last = n - 1;
+        if (strokeLetter(classes.at(last) - '0') != code1.at(3)) {
+            for (int stroke = n - 2; stroke >= 2; --stroke) {
+                if (strokeLetter(classes.at(stroke) - '0') == code1.at(3)) {
+                    last = stroke;
+                    break;
+                }
+            }
+        }
         return Decomposition{DecompositionType::Four,
                              {rootElement(code1.at(0), allStrokes(classes)), rootElement(code1.at(1), {0}),
-                              rootElement(code1.at(2), {1}), rootElement(code1.at(3), {n - 1})}};
+                              rootElement(code1.at(2), {1}), rootElement(code1.at(3), {last})}};
     }
     if (code1.size() == 3 && n == 2) {
         return Decomposition{DecompositionType::Root2,
