@@ -1,6 +1,6 @@
 #include "fallback.h"
 
-#include "segmenter.h"
+#include "rootsearch.h"
 
 #include <algorithm>
 #include <cstdlib>

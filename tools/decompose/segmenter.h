@@ -24,7 +24,3 @@ struct RuleResult {
 // Nothing when the rules find no decomposition.
 std::optional<RuleResult> decomposeByRule(const QString &character, const QByteArray &classes, const QString &code1,
                                           const RootTable &table, const StrokeContacts *contacts = nullptr);
-
-// Whether an identification key letter agrees with the character's last
-// stroke, given as its index into the stroke classes.
-bool keyAgreesWith(const QByteArray &classes, int stroke, QChar key);
