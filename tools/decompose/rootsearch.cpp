@@ -93,7 +93,7 @@ bool RootSearch::walk(int pos, int end, std::vector<Span> &after, std::vector<Ro
             continue;
         const size_t before = pieces.size();
         for (const auto &[letter, offsets] : compound.pieces) {
-            RootPiece piece{letter, {}, {}, false, false};
+            RootPiece piece{letter, {}, {}, {}, false, false};
             for (int offset : offsets)
                 piece.strokes.push_back(pos + offset);
             std::sort(piece.strokes.begin(), piece.strokes.end());
@@ -115,7 +115,7 @@ bool RootSearch::walk(int pos, int end, std::vector<Span> &after, std::vector<Ro
         // A root that ends the character must be the coded last one.
         if (!bound && headEnd == end && after.empty() && root->letter != m_code.at(3))
             continue;
-        const RootPiece base{root->letter, range(pos, headEnd), {}, !root->apart,
+        const RootPiece base{root->letter, range(pos, headEnd), {}, {}, !root->apart,
                          root->kind == Root::Kind::After};
         if (root->kind != Root::Kind::Wrap) {
             pieces.push_back(base);
@@ -133,6 +133,7 @@ bool RootSearch::walk(int pos, int end, std::vector<Span> &after, std::vector<Ro
             const int tailEnd = tailAt + int(root->tail.size());
             RootPiece piece = base;
             piece.tail = range(tailAt, tailEnd);
+            piece.inside = range(headEnd, tailAt);
             pieces.push_back(piece);
             after.push_back(Span{tailEnd, end});
             const bool stop = walk(headEnd, tailAt, after, pieces);
@@ -183,6 +184,9 @@ int RootSearch::apartCount(const std::vector<RootPiece> &pieces) const
         std::vector<int> strokes = piece.strokes;
         strokes.insert(strokes.end(), piece.tail.begin(), piece.tail.end());
         count += m_contacts->connected(strokes) ? 0 : 1;
+        // An enclosure must hold what it encloses.
+        if (!piece.inside.empty() && !m_contacts->encloses(strokes, piece.inside))
+            ++count;
     }
     return count;
 }

@@ -17,6 +17,7 @@ struct RootPiece {
     QChar letter;
     std::vector<int> strokes;   // sorted
     std::vector<int> tail;      // a wrap's strokes after what it encloses
+    std::vector<int> inside;    // and the strokes it encloses
     bool shouldTouch = true;    // its strokes are expected to hang together
     bool writtenAfter = false;  // 辶 or 廴: not what the key looks at
 };

@@ -60,7 +60,7 @@ double medianDistance(const StrokeMedian &first, const StrokeMedian &second)
 } // namespace
 
 StrokeContacts::StrokeContacts(const std::vector<StrokeMedian> &medians, double tolerance)
-    : m_count(int(medians.size())), m_touch(medians.size() * medians.size(), false)
+    : m_count(int(medians.size())), m_touch(medians.size() * medians.size(), false), m_medians(medians)
 {
     for (int a = 0; a < m_count; ++a) {
         m_touch[size_t(a) * size_t(m_count) + size_t(a)] = true;
@@ -90,4 +90,28 @@ bool StrokeContacts::connected(const std::vector<int> &strokes) const
         }
     }
     return std::all_of(reached.begin(), reached.end(), [](bool r) { return r; });
+}
+
+bool StrokeContacts::encloses(const std::vector<int> &outer, const std::vector<int> &inner) const
+{
+    // Medians stop short of the outline's ends, so the box gets a margin.
+    constexpr double margin = 40.0;
+    double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (int stroke : outer) {
+        for (const auto &[x, y] : m_medians[size_t(stroke)]) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    int points = 0;
+    int within = 0;
+    for (int stroke : inner) {
+        for (const auto &[x, y] : m_medians[size_t(stroke)]) {
+            ++points;
+            within += x >= left - margin && x <= right + margin && y >= bottom - margin && y <= top + margin ? 1 : 0;
+        }
+    }
+    return points == 0 || within * 5 >= points * 4;
 }

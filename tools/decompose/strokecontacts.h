@@ -21,8 +21,12 @@ public:
     bool touch(int a, int b) const { return m_touch[size_t(a) * size_t(m_count) + size_t(b)]; }
     // Whether the strokes form one piece through touching pairs.
     bool connected(const std::vector<int> &strokes) const;
+    // Whether the inner strokes lie within the box of the outer ones, as
+    // what 囗 匚 丁 戈 enclose does.
+    bool encloses(const std::vector<int> &outer, const std::vector<int> &inner) const;
 
 private:
     int m_count = 0;
     std::vector<bool> m_touch;
+    std::vector<StrokeMedian> m_medians;
 };
