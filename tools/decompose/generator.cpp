@@ -48,7 +48,8 @@ std::vector<DecompositionRecord> generateDecompositions(const GeneratorInput &in
             record.decomposition = *override;
             record.source = QStringLiteral("override");
         } else if (const auto ruled = decomposeByRule(character, *classes, code1, *input.roots,
-                                                      contactsOf(input, character).get())) {
+                                                      contactsOf(input, character).get());
+                   ruled && fitsCode(ruled->decomposition, code1, int(classes->size()))) {
             record.decomposition = ruled->decomposition;
             record.keyDisagrees = ruled->keyDisagrees;
             record.source = QStringLiteral("rule");
