@@ -68,6 +68,7 @@ Form11::Form11(const MainWindowServices &services, QWidget *parent)
     m_picture2->raise();
     setFocusOrder();
     loadPictures();
+    loadTables();
 
     LoadMainWindow();
     // Handlers are connected only now: nothing of the load runs one.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lookup/codedictionary.h"
+#include "lookup/tables.h"
+#include "lookup/tablesearch.h"
 
 #include <QPixmap>
 #include <QString>
@@ -8,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class ClickableLabel;
 class ClickableLineEdit;
@@ -30,6 +33,7 @@ struct MainWindowServices
     LinkOpener *linkOpener = nullptr;   // not owned
     std::function<QString()> timeOfDay; // time of day as text; empty = the real clock
     std::function<void()> endProcess;   // the last step of the exit; empty = the event loop quits
+    std::optional<TableTexts> tables;   // the lookup tables; none = the embedded ones
 };
 
 // The main window. It owns all state of the lookup for the life of the
@@ -46,6 +50,9 @@ public:
 
     // Public operations of the window.
     void display();
+    void TextSearchf(const TextHolder &table, const QString &key);
+    void TextSearch(const TextHolder &table, const QString &key);
+    void bian();
 
     // The code lookup (form11_lookup.cpp).
     void LookupCharacter();
@@ -63,6 +70,23 @@ public:
     void AcceptCandidate();
 
     void ShowAboutWindow();
+
+    // The pinyin finder and the character-to-pinyin lookup
+    // (form11_finders.cpp). Each family runs over one of the five pinyin
+    // tables, 0 to 4.
+    void PinyinPickerChanged();
+    void PinyinPickerChosen();
+    void SearchKeyChanged();
+    void FindByPinyin(int table);
+    void LookupPinyinInTable(int table);
+    void LookupPinyin();
+
+    // The stroke finder (form11_finders.cpp); FindByStrokeCode runs over
+    // one of the five stroke tables, 0 to 4.
+    void StrokePickerChanged();
+    void StrokeCodeChanged();
+    void FindByStrokeCode(int table);
+    void ShowStrokeHelp();
 
     // Writes that run the written field's change handler before returning.
     void writeQueryField(const QString &text);     // Text23: QueryFieldChanged
@@ -110,12 +134,19 @@ private:
     void QueryLabelChanged();
     void loadPictures();
 
-    // Filled by the finders (form11_finders.cpp): the search key field's
-    // change handler, the pinyin picker's syllable list, and the wiring of
-    // the pickers and the stroke key field.
-    void SearchKeyChanged();
+    // The finders' part of start-up and wiring (form11_finders.cpp): the
+    // ten tables into their holders, the pinyin picker's syllable list, and
+    // the pickers, the help button and the stroke key field to their
+    // handlers.
+    void loadTables();
     void fillPinyinPicker();
     void connectFinders();
+
+    // The finders' shared steps (form11_finders.cpp).
+    void publishSearchResult();
+    void collectCandidates(const TextHolder &table, const TextHolder &keyField);
+    bool searchPickedSyllable();
+    void focusFirstCandidate();
 
     // The About window, shown modally (form11_about.cpp).
     void showAboutWindowModally();
@@ -191,6 +222,8 @@ private:
     TextHolder *m_label2bh = nullptr; // SearchValue
     std::array<TextHolder *, 5> m_pinyinTables{}; // Text1bh1..Text1bh5
     std::array<TextHolder *, 5> m_strokeTables{}; // Text1bh1w..Text1bh5w
+
+    TableSearch m_tableSearch; // the cursors of TextSearch and TextSearchf
 
     QPixmap m_background;
 };

@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-Form11Fixture::Form11Fixture(const QList<CodeRecord> &records, bool writeDictionary)
+Form11Fixture::Form11Fixture(const QList<CodeRecord> &records, bool writeDictionary,
+                             const std::optional<TableTexts> &tables)
 {
     if (writeDictionary)
         fixture::writeDictionary(m_dir.path(), records);
-    start();
+    start(tables);
 }
 
 Form11Fixture::Form11Fixture(const QByteArray &dictionaryBytes)
@@ -19,7 +20,7 @@ Form11Fixture::Form11Fixture(const QByteArray &dictionaryBytes)
     start();
 }
 
-void Form11Fixture::start()
+void Form11Fixture::start(const std::optional<TableTexts> &tables)
 {
     MainWindowServices services;
     services.programFolder = m_dir.path();
@@ -27,6 +28,7 @@ void Form11Fixture::start()
     services.timeOfDay = [this] { return m_timeOfDay; };
     // Closing the window must not stop the test's own event loops.
     services.endProcess = [this] { ++m_processEndings; };
+    services.tables = tables;
     m_form = std::make_unique<Form11>(services);
     m_form->show();
     m_form->activateWindow();

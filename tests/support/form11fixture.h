@@ -17,7 +17,9 @@ class Form11Fixture
 {
 public:
     // Writes the records as the folder's dictionary first (none: no file).
-    explicit Form11Fixture(const QList<CodeRecord> &records = {}, bool writeDictionary = true);
+    // The window searches the given lookup tables, or the embedded ones.
+    explicit Form11Fixture(const QList<CodeRecord> &records = {}, bool writeDictionary = true,
+                           const std::optional<TableTexts> &tables = std::nullopt);
     // The dictionary file holds exactly these bytes.
     explicit Form11Fixture(const QByteArray &dictionaryBytes);
 
@@ -42,7 +44,7 @@ public:
     QString holderText(const char *name) const;
 
 private:
-    void start();
+    void start(const std::optional<TableTexts> &tables = std::nullopt);
 
     QTemporaryDir m_dir;
     RecordingLinkOpener m_links;

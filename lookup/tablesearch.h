@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+// The two searches over the lookup tables. Each call finds the next
+// occurrence of a key behind that search's own cursor, so calling again
+// with the same table and key walks through every match in table order;
+// the call that finds nothing more puts the cursor back to 0, ready for the
+// next walk. The two searches share one found flag and one found value.
+class TableSearch
+{
+public:
+    // Looks for key (compared exactly, case included) and on a hit takes the
+    // one character in front of it: the character of the matched row of a
+    // stroke table (key: a stroke code) or a pinyin table (key: a syllable
+    // padded to six). Leaves the cursor on the LF that ends that row.
+    void TextSearch(QStringView table, QStringView key);
+
+    // Looks for key (one character) and on a hit takes the six characters
+    // behind it: the matched row's pinyin field, trailing blanks included.
+    // Leaves the cursor on the LF that ends that row.
+    void TextSearchf(QStringView table, QStringView key);
+
+    // "1" after a hit, "0" after a miss; "0" before the first call.
+    const QString &found() const { return m_found; }
+    bool hit() const { return m_found == QLatin1String("1"); }
+    // What the last hit found; a miss leaves it as it was.
+    const QString &value() const { return m_value; }
+
+    qint32 textSearchCursor() const { return m_cursor; }
+    qint32 textSearchfCursor() const { return m_cursorf; }
+
+private:
+    // Position in table (counted from 1) where key begins, searching behind
+    // cursor; 0 when there is none. Also resets cursor and the flag on a
+    // miss, sets the flag on a hit.
+    qsizetype findBehind(QStringView table, QStringView key, qint32 &cursor);
+
+    qint32 m_cursor = 0;  // of TextSearch
+    qint32 m_cursorf = 0; // of TextSearchf
+    QString m_found = QStringLiteral("0");
+    QString m_value;
+};
