@@ -36,7 +36,7 @@ const QList<QPainterPath> kStrokes{box(100, 380, 920, 470), box(470, 100, 560, 9
 CharacterDecomposition crossingBars()
 {
     return parseDecomposition(QStringLiteral("啊\tabcd\ta,ab\tfour\ta=0;b=1;c=3;d=3\trule\n"), QStringLiteral("t"))
-        .first();
+        .front();
 }
 
 QString writeFile(const QString &path, const QByteArray &content)
@@ -85,7 +85,7 @@ private slots:
         QTest::newRow("letter") << "字\tpbf\tpb\ttwo_key\tp=0,1,2;q=3,4,5;f=key\trule" << "t:2: element 2 has letter q";
         QTest::newRow("not a key letter") << "区\taqa\taq\ttwo_key\ta=0,3;q=1,2;a=key\trule" << "t:2: element 3: a is not";
         QTest::newRow("key where a root is") << "字\tpbf\tpb\ttwo_key\tp=0,1,2;b=key;f=key\trule" << "t:2: element 2 must be a root";
-        QTest::newRow("stroke number") << "字\tpbf\tpb\ttwo_key\tp=0,x;b=3;f=key\trule" << "t:2: element 1: \"x\"";
+        QTest::newRow("stroke number") << "字\tpbf\tpb\ttwo_key\tp=0,x;b=3;f=key\trule" << "t:2: elements \"p=0,x;b=3;f=key\"";
         QTest::newRow("not gb2312") << "丟\tpbf\tpb\ttwo_key\tp=0;b=3;f=key\trule" << "t:2: \"丟\" is not";
         QTest::newRow("twice") << "好\tvbg\tvb\ttwo_key\tv=0,1,2;b=3,4,5;g=key\trule" << "t:2: 好 is listed twice";
         QTest::newRow("source") << "字\tpbf\tpb\ttwo_key\tp=0,1,2;b=3,4,5;f=key\tguess" << "t:2: unknown source";
@@ -99,22 +99,22 @@ private slots:
             parseDecomposition(text, QStringLiteral("t"));
             QFAIL("accepted");
         } catch (const InputError &error) {
-            QVERIFY2(error.message().startsWith(message), qPrintable(error.message()));
+            QVERIFY2(QString::fromUtf8(error.what()).startsWith(message), error.what());
         }
     }
 
     void sampleTableReads()
     {
-        const QList<CharacterDecomposition> entries =
+        const std::vector<CharacterDecomposition> entries =
             readDecomposition(QStringLiteral(LORVANE_SOURCE_DIR "/tests/data/decomposition-sample.tsv"));
         QCOMPARE(entries.size(), 12);
         const auto one = std::find_if(entries.begin(), entries.end(),
                                       [](const CharacterDecomposition &e) { return e.character == QStringLiteral("一"); });
         QVERIFY(one != entries.end());
-        QCOMPARE(one->shape, CodeShape::Single);
-        QCOMPARE(one->elements[1].strokes, QList<int>{0});
-        QCOMPARE(one->elements[2].kind, CodeElement::Kind::Key);
-        QCOMPARE(one->elements[3].kind, CodeElement::Kind::Empty);
+        QCOMPARE(one->type, DecompositionType::Single);
+        QCOMPARE(one->elements[1].strokes, std::vector<int>{0});
+        QVERIFY(one->elements[2].isKey);
+        QVERIFY(one->elements[3].isEmpty);
         QVERIFY_THROWS_EXCEPTION(InputError, readDecomposition(QStringLiteral("/nonexistent/table.tsv")));
     }
 
@@ -132,36 +132,36 @@ private slots:
                 parseStrokeOutlines(bad, QStringLiteral("o.json"));
                 QFAIL(bad.constData());
             } catch (const InputError &error) {
-                QVERIFY(error.message().startsWith(QStringLiteral("o.json")));
+                QVERIFY(QString::fromUtf8(error.what()).startsWith(QStringLiteral("o.json")));
             }
         }
     }
 
     void codeChoice_data()
     {
-        QTest::addColumn<CodeShape>("shape");
+        QTest::addColumn<DecompositionType>("shape");
         QTest::addColumn<QString>("code1");
         QTest::addColumn<QStringList>("shortCodes");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("hidden");
-        QTest::newRow("two roots and key") << CodeShape::TwoKey << "pbf" << QStringList{"pb"} << "pb  pbf" << QStringList{};
-        QTest::newRow("two roots, level-1 code") << CodeShape::TwoKey << "ypi" << QStringList{"p"} << "p  ypi" << QStringList{};
-        QTest::newRow("two roots, no short code") << CodeShape::TwoKey << "mhe" << QStringList{} << "mhe" << QStringList{};
-        QTest::newRow("three roots, levels 1 and 3") << CodeShape::ThreeKey << "lgyi" << QStringList{"l", "lgy"}
+        QTest::newRow("two roots and key") << DecompositionType::TwoKey << "pbf" << QStringList{"pb"} << "pb  pbf" << QStringList{};
+        QTest::newRow("two roots, level-1 code") << DecompositionType::TwoKey << "ypi" << QStringList{"p"} << "p  ypi" << QStringList{};
+        QTest::newRow("two roots, no short code") << DecompositionType::TwoKey << "mhe" << QStringList{} << "mhe" << QStringList{};
+        QTest::newRow("three roots, levels 1 and 3") << DecompositionType::ThreeKey << "lgyi" << QStringList{"l", "lgy"}
                                                      << "l  lgy  lgyi" << QStringList{};
-        QTest::newRow("three roots, level 2") << CodeShape::ThreeKey << "abci" << QStringList{"ab"} << "ab  abci" << QStringList{};
-        QTest::newRow("four roots, none") << CodeShape::Four << "qvfp" << QStringList{} << "qvfp" << QStringList{};
-        QTest::newRow("four roots, level 3") << CodeShape::Four << "abcd" << QStringList{"abc"} << "abc  abcd" << QStringList{};
-        QTest::newRow("four roots, all three levels") << CodeShape::Four << "abcd" << QStringList{"a", "ab", "abc"}
+        QTest::newRow("three roots, level 2") << DecompositionType::ThreeKey << "abci" << QStringList{"ab"} << "ab  abci" << QStringList{};
+        QTest::newRow("four roots, none") << DecompositionType::Four << "qvfp" << QStringList{} << "qvfp" << QStringList{};
+        QTest::newRow("four roots, level 3") << DecompositionType::Four << "abcd" << QStringList{"abc"} << "abc  abcd" << QStringList{};
+        QTest::newRow("four roots, all three levels") << DecompositionType::Four << "abcd" << QStringList{"a", "ab", "abc"}
                                                       << "a  ab  abcd" << QStringList{"abc"};
-        QTest::newRow("character root") << CodeShape::Root2 << "sgh" << QStringList{} << "sgh" << QStringList{};
-        QTest::newRow("single stroke") << CodeShape::Single << "ggll" << QStringList{"g"} << "g  ggl  ggll" << QStringList{};
-        QTest::newRow("single stroke, level 3") << CodeShape::Single << "hhll" << QStringList{"h", "hhl"} << "h  hhl  hhll"
+        QTest::newRow("character root") << DecompositionType::Root2 << "sgh" << QStringList{} << "sgh" << QStringList{};
+        QTest::newRow("single stroke") << DecompositionType::Single << "ggll" << QStringList{"g"} << "g  ggl  ggll" << QStringList{};
+        QTest::newRow("single stroke, level 3") << DecompositionType::Single << "hhll" << QStringList{"h", "hhl"} << "h  hhl  hhll"
                                                 << QStringList{};
     }
     void codeChoice()
     {
-        QFETCH(CodeShape, shape);
+        QFETCH(DecompositionType, shape);
         QFETCH(QString, code1);
         QFETCH(QStringList, shortCodes);
         QFETCH(QString, line);
@@ -173,9 +173,9 @@ private slots:
         // Code3's length decides which pictures the window clears.
         const qsizetype length = choice.code3.size();
         switch (shape) {
-        case CodeShape::Four: QVERIFY(length != 2 && length != 3); break;
-        case CodeShape::ThreeKey: QVERIFY(length != 2); break;
-        case CodeShape::TwoKey: case CodeShape::Root2: case CodeShape::Single: QVERIFY(length == 2 || length == 3); break;
+        case DecompositionType::Four: QVERIFY(length != 2 && length != 3); break;
+        case DecompositionType::ThreeKey: QVERIFY(length != 2); break;
+        case DecompositionType::TwoKey: case DecompositionType::Root2: case DecompositionType::Single: QVERIFY(length == 2 || length == 3); break;
         }
     }
 
@@ -322,7 +322,7 @@ private slots:
         QProcess generator;
         generator.start(QStringLiteral(DICTGEN_PATH),
                         {"--decomposition", tablePath, "--outlines", root.filePath(QStringLiteral("outlines")), "--data", data,
-                         "--wubi-version", "1.0", "--date", "2000-01-01", "--partial"});
+                         "--wubi-version", "1.0", "--stroke-version", "1.0", "--date", "2000-01-01", "--partial"});
         QVERIFY(generator.waitForFinished(60000));
         const QString errors = QString::fromUtf8(generator.readAllStandardError());
         if (!message.isEmpty()) {

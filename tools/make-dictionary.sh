@@ -27,6 +27,7 @@ cmake --build "$build" --target dictgen -j3 >&2
   --outlines "$outlines" \
   --data data \
   --wubi-version "$(dpkg-query -W -f='${Version}' rime-data-wubi)" \
+  --stroke-version "$(dpkg-query -W -f='${Version}' rime-data-stroke)" \
   --date "$(date -u +%Y-%m-%d)" \
   --licence "$outlines/ARPHICPL.TXT" \
   --licence /usr/share/common-licenses/LGPL-3 \

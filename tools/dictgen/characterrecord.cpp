@@ -18,7 +18,7 @@ QString formatFillPoints(const QList<QPoint> &pixels)
 }
 
 CharacterData buildCharacter(const CharacterDecomposition &decomposition, const QList<QPainterPath> &strokes,
-                             const QString &where)
+                             const QString &table)
 {
     CharacterData data;
     data.decomposition = decomposition;
@@ -27,13 +27,14 @@ CharacterData buildCharacter(const CharacterDecomposition &decomposition, const 
     for (int e = 0; e < 4; ++e) {
         for (const int stroke : decomposition.elements[e].strokes) {
             if (stroke >= strokes.size())
-                throw InputError(QStringLiteral("%1: element %2 names stroke %3, but the outlines of %4 have %5 strokes")
-                                     .arg(where).arg(e + 1).arg(stroke).arg(decomposition.character).arg(strokes.size()));
+                throw InputError(table, decomposition.line,
+                                 QStringLiteral("element %1 names stroke %2, but the outlines of %3 have %4 strokes")
+                                     .arg(e + 1).arg(stroke).arg(decomposition.character).arg(strokes.size()));
             elementsOfStroke[stroke] |= quint8(1u << e);
         }
     }
     data.picture = CharacterPicture::draw(strokes, elementsOfStroke);
-    data.codes = chooseCodes(decomposition.shape, decomposition.code1, decomposition.shortCodes);
+    data.codes = chooseCodes(decomposition.type, decomposition.code1, decomposition.shortCodes);
 
     data.record.character = decomposition.character;
     data.record.code1 = decomposition.code1;
@@ -41,14 +42,11 @@ CharacterData buildCharacter(const CharacterDecomposition &decomposition, const 
     data.record.code3 = data.codes.code3;
     for (int e = 0; e < 4; ++e) {
         const CodeElement &element = decomposition.elements[e];
-        switch (element.kind) {
-        case CodeElement::Kind::Key:
+        if (element.isKey) {
             data.record.fill[e] = QStringLiteral("0");
-            break;
-        case CodeElement::Kind::Empty:
+        } else if (element.isEmpty) {
             data.record.fill[e] = QString();
-            break;
-        case CodeElement::Kind::Root: {
+        } else {
             QList<QPoint> seeds = data.picture.seedsOf(e, kMaxPoints);
             if (data.picture.seedsOf(e, kMaxPoints + 1).size() > kMaxPoints)
                 data.rootsCut.append(e);
@@ -58,14 +56,12 @@ CharacterData buildCharacter(const CharacterDecomposition &decomposition, const 
                 // makes the window assign the picture at all.
                 const std::optional<QPoint> pixel = data.picture.anyPixelOf(e);
                 if (!pixel)
-                    throw InputError(QStringLiteral("%1: element %2 of %3 draws no pixel")
-                                         .arg(where).arg(e + 1).arg(decomposition.character));
+                    throw InputError(table, decomposition.line,
+                                     QStringLiteral("element %1 of %2 draws no pixel").arg(e + 1).arg(decomposition.character));
                 seeds.append(*pixel);
                 data.rootsWithoutInside.append(e);
             }
             data.record.fill[e] = formatFillPoints(seeds);
-            break;
-        }
         }
     }
     return data;

@@ -25,7 +25,7 @@ struct CharacterData
 // (15 to a pixel), x then y, each right-aligned in four characters.
 QString formatFillPoints(const QList<QPoint> &pixels);
 
-// Draws the character and builds its record. where names the decomposition
-// line for messages; a stroke number beyond the outlines is an InputError.
+// Draws the character and builds its record. table names the decomposition
+// table for messages; a stroke number beyond the outlines is an InputError.
 CharacterData buildCharacter(const CharacterDecomposition &decomposition, const QList<QPainterPath> &strokes,
-                             const QString &where);
+                             const QString &table);

@@ -37,19 +37,19 @@ std::optional<QString> codeLineShown(const QString &code1, const QString &code2,
     return line;
 }
 
-QStringList allowedCode3(CodeShape shape, const QString &code1, const QStringList &shortCodes)
+QStringList allowedCode3(DecompositionType type, const QString &code1, const QStringList &shortCodes)
 {
-    switch (shape) {
-    case CodeShape::Four: // a 2- or 3-letter Code3 would clear pictures still to be filled
+    switch (type) {
+    case DecompositionType::Four: // a 2- or 3-letter Code3 would clear pictures still to be filled
         return QStringList{QString()} + codesOfLength(shortCodes, 1) + QStringList{code1};
-    case CodeShape::ThreeKey: // a 3-letter Code3 clears only the key's picture, which is reassigned
+    case DecompositionType::ThreeKey: // a 3-letter Code3 clears only the key's picture, which is reassigned
         return QStringList{QString()} + codesOfLength(shortCodes, 1) + codesOfLength(shortCodes, 3)
                + QStringList{code1};
-    case CodeShape::TwoKey: // 2 or 3 letters, so that the unused fourth picture is cleared
+    case DecompositionType::TwoKey: // 2 or 3 letters, so that the unused fourth picture is cleared
         return codesOfLength(shortCodes, 2) + QStringList{code1};
-    case CodeShape::Root2:
+    case DecompositionType::Root2:
         return {code1};
-    case CodeShape::Single: {
+    case DecompositionType::Single: {
         const QStringList three = codesOfLength(shortCodes, 3);
         return three.isEmpty() ? QStringList{code1.left(3)} : three;
     }
@@ -57,14 +57,14 @@ QStringList allowedCode3(CodeShape shape, const QString &code1, const QStringLis
     return {code1};
 }
 
-CodeChoice chooseCodes(CodeShape shape, const QString &code1, const QStringList &shortCodes)
+CodeChoice chooseCodes(DecompositionType type, const QString &code1, const QStringList &shortCodes)
 {
     const QSet<QString> real(shortCodes.begin(), shortCodes.end());
     CodeChoice best;
     QList<int> bestLengths;
     bool found = false;
     const QStringList code2Candidates = QStringList{QString()} + shortCodes;
-    for (const QString &code3 : allowedCode3(shape, code1, shortCodes)) {
+    for (const QString &code3 : allowedCode3(type, code1, shortCodes)) {
         for (const QString &code2 : code2Candidates) {
             const std::optional<QString> line = codeLineShown(code1, code2, code3);
             if (!line || line->isEmpty())

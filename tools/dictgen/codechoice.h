@@ -24,9 +24,9 @@ std::optional<QString> codeLineShown(const QString &code1, const QString &code2,
 // The values Code3 may take for a code shape: its trimmed length decides
 // which pictures the window clears, so it must never clear a picture that
 // is still to be filled, and must clear a fourth picture that nothing uses.
-QStringList allowedCode3(CodeShape shape, const QString &code1, const QStringList &shortCodes);
+QStringList allowedCode3(DecompositionType type, const QString &code1, const QStringList &shortCodes);
 
 // The best choice within those bounds: as many real codes on the line as
 // the tests allow, shorter codes preferred. Every choice returned gives a
 // line (the window never keeps an old one).
-CodeChoice chooseCodes(CodeShape shape, const QString &code1, const QStringList &shortCodes);
+CodeChoice chooseCodes(DecompositionType type, const QString &code1, const QStringList &shortCodes);

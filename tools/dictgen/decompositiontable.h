@@ -1,26 +1,11 @@
 #pragma once
 
-#include <QList>
+#include "decomposition.h"
+
 #include <QString>
 #include <QStringList>
 
-// How a character's full code is made, which fixes what each of its four
-// pictures shows.
-enum class CodeShape {
-    Four,     // four roots
-    ThreeKey, // three roots and an identification key
-    TwoKey,   // two roots and an identification key (a three-letter code)
-    Root2,    // a character root with its first two strokes (three letters)
-    Single,   // a single stroke: itself twice, then "l" as key
-};
-
-struct CodeElement
-{
-    enum class Kind { Root, Key, Empty };
-    Kind kind = Kind::Empty;
-    QChar letter;
-    QList<int> strokes; // stroke indices into the outline data, roots only
-};
+#include <vector>
 
 // One line of the decomposition table.
 struct CharacterDecomposition
@@ -28,18 +13,22 @@ struct CharacterDecomposition
     QString character;
     QString code1;
     QStringList shortCodes; // shortest first
-    CodeShape shape = CodeShape::Four;
-    QList<CodeElement> elements; // in code order, always four (missing ones Empty)
+    DecompositionType type = DecompositionType::Four;
+    std::vector<CodeElement> elements; // in code order, always four (a missing one is empty)
     QString source;
     int line = 0;
 };
 
+// A code element whose strokes are filled in its picture.
+inline bool isRoot(const CodeElement &element)
+{
+    return !element.isKey && !element.isEmpty;
+}
+
 // Reads the decomposition table (UTF-8, TAB-separated: character, full code,
-// short codes, shape, elements, source; '#' starts a comment line). Throws
+// short codes, type, elements, source; '#' starts a comment line). Throws
 // InputError naming the file and line of the first fault.
-QList<CharacterDecomposition> readDecomposition(const QString &path);
+std::vector<CharacterDecomposition> readDecomposition(const QString &path);
 
 // The same for text already in memory; name stands for the file in messages.
-QList<CharacterDecomposition> parseDecomposition(const QString &text, const QString &name);
-
-QString shapeName(CodeShape shape);
+std::vector<CharacterDecomposition> parseDecomposition(const QString &text, const QString &name);

@@ -13,6 +13,7 @@
 #include "selfcheck.h"
 #include "strokeoutlines.h"
 #include "platform/codepage936.h"
+#include "tools/common/gb2312.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int kGb2312Characters = 6763;
 constexpr int kContactSheetSize = 100;
 
 QTextStream &out()
@@ -46,6 +46,7 @@ struct Options
     QString outlines;
     QString dataFolder;
     QString wubiVersion;
+    QString strokeVersion;
     QString date;
     QStringList licences;
     QString contactSheet;
@@ -58,7 +59,7 @@ struct Options
 struct Outcome
 {
     CharacterData data;
-    QString error;
+    std::exception_ptr error; // bad input found while making it
     QStringList faults;
     QList<RootFillMeasure> measures;
 };
@@ -67,10 +68,10 @@ QString outlinesVersion(const QString &folder)
 {
     QFile file(QDir(folder).filePath(QStringLiteral("package.json")));
     if (!file.open(QIODevice::ReadOnly))
-        throw InputError(QStringLiteral("%1: cannot read: %2").arg(file.fileName(), file.errorString()));
+        throw InputError(file.fileName(), 0, QStringLiteral("cannot read: %1").arg(file.errorString()));
     const QString version = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("version")).toString();
     if (version.isEmpty())
-        throw InputError(QStringLiteral("%1: no version").arg(file.fileName()));
+        throw InputError(file.fileName(), 0, QStringLiteral("no version"));
     return version;
 }
 
@@ -80,9 +81,9 @@ Outcome makeCharacter(const Options &options, const CharacterDecomposition &entr
     try {
         const QString outlinePath = QDir(options.outlines).filePath(entry.character + QStringLiteral(".json"));
         const QList<QPainterPath> strokes = readStrokeOutlines(outlinePath);
-        outcome.data = buildCharacter(entry, strokes, QStringLiteral("%1:%2").arg(options.decomposition).arg(entry.line));
-    } catch (const InputError &error) {
-        outcome.error = error.message();
+        outcome.data = buildCharacter(entry, strokes, options.decomposition);
+    } catch (const InputError &) {
+        outcome.error = std::current_exception();
     }
     return outcome;
 }
@@ -92,18 +93,18 @@ int run(const Options &options)
 {
     QElapsedTimer clock;
     clock.start();
-    const QList<CharacterDecomposition> entries = readDecomposition(options.decomposition);
-    if (!options.partial && entries.size() != kGb2312Characters)
-        throw InputError(QStringLiteral("%1: holds %2 characters, not the %3 of GB 2312 levels 1 and 2")
-                             .arg(options.decomposition).arg(entries.size()).arg(kGb2312Characters));
-    DataSources sources{outlinesVersion(options.outlines), options.wubiVersion, options.date};
+    const std::vector<CharacterDecomposition> entries = readDecomposition(options.decomposition);
+    if (!options.partial && entries.size() != std::size_t(gb2312::kCharacterCount))
+        throw InputError(options.decomposition, 0, QStringLiteral("holds %1 characters, not the %2 of GB 2312 levels 1 and 2")
+                                                       .arg(entries.size()).arg(gb2312::kCharacterCount));
+    DataSources sources{outlinesVersion(options.outlines), options.wubiVersion, options.strokeVersion, options.date};
 
     QThreadPool::globalInstance()->setMaxThreadCount(options.threads);
-    QList<Outcome> outcomes = QtConcurrent::blockingMapped(
+    QList<Outcome> outcomes = QtConcurrent::blockingMapped<QList<Outcome>>(
         entries, [&](const CharacterDecomposition &entry) { return makeCharacter(options, entry); });
     for (const Outcome &outcome : outcomes) {
-        if (!outcome.error.isEmpty())
-            throw InputError(outcome.error); // the first in table order
+        if (outcome.error)
+            std::rethrow_exception(outcome.error); // the first in table order
     }
     std::stable_sort(outcomes.begin(), outcomes.end(), [](const Outcome &a, const Outcome &b) {
         return codepage936::recordKey(a.data.record.character) < codepage936::recordKey(b.data.record.character);
@@ -188,11 +189,11 @@ int run(const Options &options)
         for (const int i : std::as_const(order))
             sample.append({sampled.value(i), outcomes[i].data.codes.line});
         if (!drawContactSheet(sample, 5).save(options.contactSheet))
-            throw InputError(QStringLiteral("%1: cannot write the contact sheet").arg(options.contactSheet));
+            throw InputError(options.contactSheet, 0, QStringLiteral("cannot write the contact sheet"));
         out() << "contact sheet: " << options.contactSheet << " (seed " << options.seed << ")\n";
     }
     if (faulty > 0)
-        throw InputError(QStringLiteral("self-check failed for %1 characters; %2 left unchanged").arg(faulty).arg(options.dataFolder));
+        throw InputError(options.dataFolder, 0, QStringLiteral("left unchanged: the self-check failed for %1 characters").arg(faulty));
 
     output.commit();
 
@@ -214,13 +215,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption outlines(QStringLiteral("outlines"), QStringLiteral("Folder of <character>.json stroke outlines."), QStringLiteral("folder"));
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Data folder to fill."), QStringLiteral("folder"));
     const QCommandLineOption wubi(QStringLiteral("wubi-version"), QStringLiteral("Version of the Wubi code source."), QStringLiteral("version"));
+    const QCommandLineOption stroke(QStringLiteral("stroke-version"), QStringLiteral("Version of the stroke class source."), QStringLiteral("version"));
     const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("Date of the conversion, for the notice."), QStringLiteral("date"));
     const QCommandLineOption licence(QStringLiteral("licence"), QStringLiteral("Licence text to ship (repeatable)."), QStringLiteral("file"));
     const QCommandLineOption sheet(QStringLiteral("contact-sheet"), QStringLiteral("PNG of 100 random characters."), QStringLiteral("file"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed for the contact sheet's choice."), QStringLiteral("number"));
     const QCommandLineOption partial(QStringLiteral("partial"), QStringLiteral("Accept a table without every character."));
     const QCommandLineOption threads(QStringLiteral("threads"), QStringLiteral("Worker threads (default 2)."), QStringLiteral("count"), QStringLiteral("2"));
-    parser.addOptions({decomposition, outlines, data, wubi, date, licence, sheet, seed, partial, threads});
+    parser.addOptions({decomposition, outlines, data, wubi, stroke, date, licence, sheet, seed, partial, threads});
     parser.process(app);
 
     Options options;
@@ -228,6 +230,7 @@ int main(int argc, char *argv[])
     options.outlines = parser.value(outlines);
     options.dataFolder = parser.value(data);
     options.wubiVersion = parser.value(wubi);
+    options.strokeVersion = parser.value(stroke);
     options.date = parser.value(date);
     options.licences = parser.values(licence);
     options.contactSheet = parser.value(sheet);
@@ -235,7 +238,7 @@ int main(int argc, char *argv[])
     options.partial = parser.isSet(partial);
     options.threads = std::max(1, parser.value(threads).toInt());
     for (const auto &[value, name] : {std::pair{options.decomposition, "--decomposition"}, {options.outlines, "--outlines"},
-                                      {options.dataFolder, "--data"}, {options.wubiVersion, "--wubi-version"},
+                                      {options.dataFolder, "--data"}, {options.wubiVersion, "--wubi-version"}, {options.strokeVersion, "--stroke-version"},
                                       {options.date, "--date"}}) {
         if (value.isEmpty()) {
             std::fprintf(stderr, "dictgen: %s is required (see --help)\n", name);
@@ -245,7 +248,7 @@ int main(int argc, char *argv[])
     try {
         return run(options);
     } catch (const InputError &error) {
-        std::fprintf(stderr, "dictgen: %s\n", error.message().toUtf8().constData());
+        std::fprintf(stderr, "dictgen: %s\n", error.what());
         return 1;
     }
 }

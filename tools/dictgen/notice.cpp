@@ -8,7 +8,7 @@ R"(Lorvane dictionary data
 
 This folder holds the code dictionary wwbb11.dat (one 302-byte record per
 character of GB 2312 levels 1 and 2, 6763 in all) and one bitmap per
-character in bmp/. tools/make-dictionary.sh makes them from the two sources
+character in bmp/. tools/make-dictionary.sh makes them from the sources
 below. Their licence texts are in licenses/.
 
 1. Character outlines
@@ -33,6 +33,14 @@ below. Their licence texts are in licenses/.
    Licence: GNU Lesser General Public License version 3, licenses/LGPL-3
    (with the GNU General Public License version 3 it builds on,
    licenses/GPL-3).
+
+3. Stroke classes
+   rime-data-stroke %4 (Debian package, source package rime-stroke,
+   https://github.com/rime/rime-stroke), table stroke.dict.yaml: the class
+   of each stroke (horizontal, vertical, left-falling, dot, turning), which
+   tools/make-tables.sh matches to the outlines and tools/make-decomposition.sh
+   uses to find the roots. Copyright GONG Chen, Kunki Chiu and others.
+   Licence: GNU Lesser General Public License version 3, licenses/LGPL-3.
 )")
-        .arg(sources.outlinesVersion, sources.wubiVersion, sources.date);
+        .arg(sources.outlinesVersion, sources.wubiVersion, sources.date, sources.strokeVersion);
 }

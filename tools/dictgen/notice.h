@@ -7,6 +7,7 @@ struct DataSources
 {
     QString outlinesVersion; // hanzi-writer-data
     QString wubiVersion;     // Debian rime-data-wubi
+    QString strokeVersion;   // Debian rime-data-stroke
     QString date;            // when the outlines were turned into bitmaps
 };
 

@@ -129,7 +129,7 @@ QStringList checkAgainstStrokes(const CharacterData &data, const RecordOnScreen 
         return {QStringLiteral("bitmap has the wrong size")};
     const QImage bitmap = shown.bitmap.convertToFormat(QImage::Format_RGB32);
     for (int e = 0; e < 4; ++e) {
-        if (data.decomposition.elements[e].kind != CodeElement::Kind::Root)
+        if (!isRoot(data.decomposition.elements[e]))
             continue;
         if (e == 3 && data.record.character == QStringLiteral("倔"))
             continue; // the window never fills it

@@ -14,7 +14,7 @@ constexpr double kBaseline = 900.0;
 class PathReader
 {
 public:
-    PathReader(const QString &text, const QString &where) : m_text(text), m_where(where) {}
+    PathReader(const QString &text, const QString &file, qsizetype stroke) : m_text(text), m_file(file), m_stroke(stroke) {}
 
     QPainterPath read()
     {
@@ -54,7 +54,7 @@ public:
 private:
     [[noreturn]] void fail(const QString &what) const
     {
-        throw InputError(QStringLiteral("%1: %2").arg(m_where, what));
+        throw InputError(m_file, 0, QStringLiteral("stroke %1: %2").arg(m_stroke).arg(what));
     }
     void needStart(bool any) const
     {
@@ -91,7 +91,8 @@ private:
     }
 
     QString m_text;
-    QString m_where;
+    QString m_file;
+    qsizetype m_stroke;
     qsizetype m_pos = 0;
 };
 
@@ -102,16 +103,16 @@ QList<QPainterPath> parseStrokeOutlines(const QByteArray &json, const QString &n
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        throw InputError(QStringLiteral("%1: not valid JSON: %2").arg(name, error.errorString()));
+        throw InputError(name, 0, QStringLiteral("not valid JSON: %1").arg(error.errorString()));
     const QJsonValue strokes = document.object().value(QLatin1String("strokes"));
     if (!strokes.isArray() || strokes.toArray().isEmpty())
-        throw InputError(QStringLiteral("%1: no \"strokes\" list").arg(name));
+        throw InputError(name, 0, QStringLiteral("no \"strokes\" list"));
     QList<QPainterPath> paths;
     const QJsonArray array = strokes.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
         if (!array.at(i).isString())
-            throw InputError(QStringLiteral("%1: stroke %2 is not a path text").arg(name).arg(i));
-        paths.append(PathReader(array.at(i).toString(), QStringLiteral("%1: stroke %2").arg(name).arg(i)).read());
+            throw InputError(name, 0, QStringLiteral("stroke %1 is not a path text").arg(i));
+        paths.append(PathReader(array.at(i).toString(), name, i).read());
     }
     return paths;
 }
@@ -120,6 +121,6 @@ QList<QPainterPath> readStrokeOutlines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw InputError(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
+        throw InputError(path, 0, QStringLiteral("cannot read: %1").arg(file.errorString()));
     return parseStrokeOutlines(file.readAll(), path);
 }
