@@ -57,6 +57,36 @@ private slots:
         running.kill();
         running.waitForFinished();
     }
+
+    // Even when the folder for the single-instance lock is open to others,
+    // which the toolkit would warn about, the program prints nothing.
+    void printsNothing()
+    {
+        QTemporaryDir runtime, folder;
+        const QString program = copyProgram(folder);
+        if (program.isEmpty())
+            QSKIP("the program is not built");
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                  | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                  | QFile::ExeOther);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start(program, {});
+        QVERIFY(run.waitForStarted());
+        // Up once it has created its dictionary; or ended at once, when another
+        // copy already holds the lock.
+        QTRY_VERIFY_WITH_TIMEOUT(run.state() == QProcess::NotRunning
+                                     || QFile::exists(folder.filePath(QStringLiteral("wwbb11.dat"))),
+                                 10000);
+        run.kill();
+        run.waitForFinished();
+        QCOMPARE(run.readAllStandardError(), QByteArray());
+        QCOMPARE(run.readAllStandardOutput(), QByteArray());
+    }
 };
 
 QTEST_GUILESS_MAIN(StartupTest)
