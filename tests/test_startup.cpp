@@ -19,6 +19,15 @@ QString copyProgram(const QTemporaryDir &folder)
     return copy;
 }
 
+// The program's environment: headless, its lock in runtime's folder.
+QProcessEnvironment environmentFor(const QTemporaryDir &runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
 } // namespace
 
 class StartupTest : public QObject
@@ -34,9 +43,7 @@ private slots:
             QSKIP("the program is not built");
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QProcessEnvironment environment = environmentFor(runtime);
 
         QProcess running;
         running.setProcessEnvironment(environment);
@@ -70,9 +77,7 @@ private slots:
                                                   | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
                                                   | QFile::ExeOther);
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QProcessEnvironment environment = environmentFor(runtime);
         QProcess run;
         run.setProcessEnvironment(environment);
         run.start(program, {});
