@@ -19,11 +19,14 @@ QString copyProgram(const QTemporaryDir &folder)
     return copy;
 }
 
-// The program's environment: headless, its lock in runtime's folder.
+// The program's environment: headless, its lock in runtime's folder (or,
+// where the program will not use that folder, in the same folder as its
+// temporary folder), so nothing is written outside the test's own folders.
 QProcessEnvironment environmentFor(const QTemporaryDir &runtime)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("TMPDIR"), runtime.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }
@@ -82,11 +85,8 @@ private slots:
         run.setProcessEnvironment(environment);
         run.start(program, {});
         QVERIFY(run.waitForStarted());
-        // Up once it has created its dictionary; or ended at once, when another
-        // copy already holds the lock.
-        QTRY_VERIFY_WITH_TIMEOUT(run.state() == QProcess::NotRunning
-                                     || QFile::exists(folder.filePath(QStringLiteral("wwbb11.dat"))),
-                                 10000);
+        // Up once it has created its dictionary.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath(QStringLiteral("wwbb11.dat"))), 10000);
         run.kill();
         run.waitForFinished();
         QCOMPARE(run.readAllStandardError(), QByteArray());
