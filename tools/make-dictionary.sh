@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cache="${LORVANE_INPUT_CACHE:-/work/cache}"
+cache="${LORVANE_INPUT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lorvane}"
 outlines="$cache/hanzi-writer-data/package"
 table="$cache/decomposition.tsv"
 tools/fetch-inputs.sh >&2

@@ -55,10 +55,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption codesOption(QStringLiteral("codes"), QStringLiteral("The Wubi 86 code table."),
                                          QStringLiteral("file"), QStringLiteral("/usr/share/rime-data/wubi86.dict.yaml"));
     const QCommandLineOption strokesOption(QStringLiteral("strokes"), QStringLiteral("The stroke data folder."),
-                                           QStringLiteral("folder"),
-                                           QStringLiteral("/work/cache/hanzi-writer-data/package"));
+                                           QStringLiteral("folder"));
     const QCommandLineOption classesOption(QStringLiteral("classes"), QStringLiteral("The stroke classes."),
-                                           QStringLiteral("file"), QStringLiteral("/work/cache/stroke-classes.tsv"));
+                                           QStringLiteral("file"));
     const QCommandLineOption rootsOption(QStringLiteral("roots"), QStringLiteral("The root table."),
                                          QStringLiteral("file"), QStringLiteral(DECOMPOSE_DATA_DIR "/roots.txt"));
     const QCommandLineOption overridesOption(QStringLiteral("overrides"), QStringLiteral("Reviewed decompositions."),
@@ -67,9 +66,11 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1)
-        parser.showHelp(2);
-    const QString outputPath = positional.isEmpty() ? QStringLiteral("/work/cache/decomposition.tsv") : positional.first();
+    if (positional.size() != 1 || parser.value(strokesOption).isEmpty() || parser.value(classesOption).isEmpty()) {
+        QTextStream(stderr) << "decompose: give --strokes, --classes and the output file\n";
+        return 2;
+    }
+    const QString outputPath = positional.first();
 
     QTextStream out(stdout);
     QTextStream err(stderr);
