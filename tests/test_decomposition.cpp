@@ -2,7 +2,7 @@
 // are known, the code table reader, the fallback and the bad-input paths.
 #include "fallback.h"
 #include "generator.h"
-#include "inputerror.h"
+#include "tools/common/inputerror.h"
 #include "overrides.h"
 #include "segmenter.h"
 #include "strokedata.h"

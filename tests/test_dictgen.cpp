@@ -6,7 +6,7 @@
 #include "characterrecord.h"
 #include "codechoice.h"
 #include "decompositiontable.h"
-#include "inputerror.h"
+#include "tools/common/inputerror.h"
 #include "outputfolder.h"
 #include "selfcheck.h"
 #include "strokeoutlines.h"

@@ -1,7 +1,7 @@
 #include "generator.h"
 
 #include "fallback.h"
-#include "inputerror.h"
+#include "tools/common/inputerror.h"
 #include "segmenter.h"
 
 #include <memory>

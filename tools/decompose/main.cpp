@@ -2,7 +2,7 @@
 // codes and, for each code element, the strokes that form it.
 #include "tools/common/gb2312.h"
 #include "generator.h"
-#include "inputerror.h"
+#include "tools/common/inputerror.h"
 #include "overrides.h"
 #include "strokedata.h"
 

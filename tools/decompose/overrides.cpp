@@ -1,6 +1,6 @@
 #include "overrides.h"
 
-#include "inputerror.h"
+#include "tools/common/inputerror.h"
 
 #include <QFile>
 

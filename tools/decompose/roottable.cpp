@@ -1,7 +1,7 @@
 #include "roottable.h"
 
 #include "decomposition.h"
-#include "inputerror.h"
+#include "tools/common/inputerror.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "wubicodes.h"
 
-#include "inputerror.h"
+#include "tools/common/inputerror.h"
 
 #include <QFile>
 #include <algorithm>

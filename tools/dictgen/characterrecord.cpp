@@ -1,6 +1,6 @@
 #include "characterrecord.h"
 
-#include "inputerror.h"
+#include "tools/common/inputerror.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "decompositiontable.h"
 
-#include "inputerror.h"
+#include "tools/common/inputerror.h"
 #include "lookup/identificationkey.h"
 #include "platform/codepage936.h"
 #include "tools/common/gb2312.h"

@@ -7,7 +7,7 @@
 #include "characterrecord.h"
 #include "contactsheet.h"
 #include "decompositiontable.h"
-#include "inputerror.h"
+#include "tools/common/inputerror.h"
 #include "notice.h"
 #include "outputfolder.h"
 #include "selfcheck.h"

@@ -1,6 +1,6 @@
 #include "outputfolder.h"
 
-#include "inputerror.h"
+#include "tools/common/inputerror.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "strokeoutlines.h"
 
-#include "inputerror.h"
+#include "tools/common/inputerror.h"
 
 #include <QFile>
 #include <QJsonArray>

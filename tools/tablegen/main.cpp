@@ -5,7 +5,7 @@
 #include "tools/common/strokeshape.h"
 #include "tools/tablegen/handsettled.h"
 #include "tools/tablegen/hanziwriter.h"
-#include "tools/tablegen/inputerror.h"
+#include "tools/common/inputerror.h"
 #include "tools/tablegen/pinyinfield.h"
 #include "tools/tablegen/rimestrokes.h"
 #include "tools/tablegen/strokechoice.h"

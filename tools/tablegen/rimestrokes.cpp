@@ -1,6 +1,6 @@
 #include "tools/tablegen/rimestrokes.h"
 
-#include "tools/tablegen/inputerror.h"
+#include "tools/common/inputerror.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "tools/tablegen/unihanreadings.h"
 
-#include "tools/tablegen/inputerror.h"
+#include "tools/common/inputerror.h"
 
 #include <QFile>
 
