@@ -3,6 +3,7 @@
 #include "lookup/form11.h"
 
 #include "lookup/asktheauthorpicture.h"
+#include "lookup/handpointer.h"
 #include "lookup/rootpicture.h"
 #include "lookup/siteaddresses.h"
 #include "lookup/twips.h"
@@ -286,7 +287,7 @@ void Form11::createParkedControls()
 
     m_image2 = named(new QLabel(this), "Image2");
     m_image2->setGeometry(twipsRect(left, 3600, 480, 480));
-    m_image2->setPixmap(QPixmap(QStringLiteral(":/pictures/handpointer.png")));
+    m_image2->setPixmap(handPointerPicture());
 
     m_text88 = holderField(this, "Text88", QStringLiteral("焦点用和窗体大小用"), left, 4200);
 
