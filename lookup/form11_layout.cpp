@@ -15,6 +15,7 @@
 #include "platform/textholder.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,9 +135,16 @@ void Form11::createVisibleControls()
     const QString pickerTips[] = {QStringLiteral("第一笔画"), QStringLiteral("第二笔画"), QStringLiteral("第三笔画"),
                                   QStringLiteral("第四笔画"), QStringLiteral("最后一笔画")};
     const int pickerLefts[] = {3810, 4725, 5640, 6555, 7470};
+    // The pickers complete nothing. A combo box given an edit field without
+    // a completer builds one for it (with its models), only to have it
+    // removed again: each field lends this one instead while it is given.
+    QCompleter unused;
     for (int i = 0; i < 5; ++i) {
         auto *picker = named(new QComboBox(this), pickerNames[i]);
-        picker->setEditable(true);
+        auto *field = new QLineEdit(picker);
+        field->setPalette(picker->palette());
+        field->setCompleter(&unused);
+        picker->setLineEdit(field);
         picker->setInsertPolicy(QComboBox::NoInsert);
         picker->setCompleter(nullptr);
         picker->setFont(small);
