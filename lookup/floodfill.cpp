@@ -1,7 +1,6 @@
 #include "lookup/floodfill.h"
 
 #include "lookup/rootpicture.h"
-#include "platform/leadingnumber.h"
 
 #include <vector>
 
@@ -52,11 +51,6 @@ void scanlineFill(int width, int height, Seed start, Inside inside, Paint paint)
 }
 
 } // namespace
-
-int twipsToPixels(qint32 twips)
-{
-    return static_cast<int>(roundHalfEven(twips / 15.0));
-}
 
 void floodFillImage(QImage &image, int pixelX, int pixelY, QRgb colour, std::optional<QRgb> border)
 {

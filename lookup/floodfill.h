@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookup/twips.h"
+
 #include <QImage>
 #include <QRgb>
 #include <QtGlobal>
@@ -7,10 +9,6 @@
 #include <optional>
 
 class RootPicture;
-
-// The box's coordinates (twips) to pixels: divided by 15 and rounded to the
-// nearest whole pixel, halves to even.
-int twipsToPixels(qint32 twips);
 
 // Flood fill on an image, seed in pixels, colours as RGB (alpha ignored).
 // Without a border: a surface fill of the 4-connected area whose pixels have

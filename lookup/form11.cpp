@@ -3,6 +3,7 @@
 
 #include "lookup/handpointer.h"
 #include "lookup/rootpicture.h"
+#include "lookup/strokecode.h"
 #include "lookup/twips.h"
 #include "platform/picturereader.h"
 #include "platform/clickablelabel.h"
@@ -105,13 +106,9 @@ void Form11::LoadMainWindow()
         label->adjustSize();
     }
 
-    const QStringList strokes = {QStringLiteral("一"), QStringLiteral("丨"), QStringLiteral("丿"),
-                                 QStringLiteral("丶"), QStringLiteral("乙")};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < strokecode::kPickers; ++i) {
         QComboBox *picker = m_strokePickers[i];
-        picker->addItems(strokes);
-        if (i > 0)
-            picker->addItem(QStringLiteral(" "));
+        picker->addItems(strokecode::pickerItems(i));
         // Adding to an empty box chooses its first item; the text stays " ".
         picker->setCurrentIndex(-1);
         picker->setEditText(QStringLiteral(" "));

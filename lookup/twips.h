@@ -7,6 +7,8 @@
 // The window is laid out in twips, 15 to the pixel at 96 dots per inch.
 constexpr int kTwipsPerPixel = 15;
 
+// The nearest whole pixel; a whole number of twips never lies halfway
+// between two pixels, so no rule for halves is needed.
 inline int twipsToPixels(int twips)
 {
     return qRound(double(twips) / kTwipsPerPixel);

@@ -19,6 +19,18 @@ QString copyProgram(const QTemporaryDir &folder)
     return copy;
 }
 
+// The program's environment: headless, its lock in runtime's folder (or,
+// where the program will not use that folder, in the same folder as its
+// temporary folder), so nothing is written outside the test's own folders.
+QProcessEnvironment environmentFor(const QTemporaryDir &runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("TMPDIR"), runtime.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
 } // namespace
 
 class StartupTest : public QObject
@@ -34,9 +46,7 @@ private slots:
             QSKIP("the program is not built");
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QProcessEnvironment environment = environmentFor(runtime);
 
         QProcess running;
         running.setProcessEnvironment(environment);
@@ -56,6 +66,31 @@ private slots:
 
         running.kill();
         running.waitForFinished();
+    }
+
+    // Even when the folder for the single-instance lock is open to others,
+    // which the toolkit would warn about, the program prints nothing.
+    void printsNothing()
+    {
+        QTemporaryDir runtime, folder;
+        const QString program = copyProgram(folder);
+        if (program.isEmpty())
+            QSKIP("the program is not built");
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                  | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                  | QFile::ExeOther);
+
+        const QProcessEnvironment environment = environmentFor(runtime);
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start(program, {});
+        QVERIFY(run.waitForStarted());
+        // Up once it has created its dictionary.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath(QStringLiteral("wwbb11.dat"))), 10000);
+        run.kill();
+        run.waitForFinished();
+        QCOMPARE(run.readAllStandardError(), QByteArray());
+        QCOMPARE(run.readAllStandardOutput(), QByteArray());
     }
 };
 

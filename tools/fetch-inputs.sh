@@ -2,10 +2,10 @@
 # Installs or fetches the open data the table and dictionary generators
 # read. Nothing lands in the repository: the Debian packages install under
 # /usr/share, and the npm package is packed and unpacked into the input
-# cache, $LORVANE_INPUT_CACHE (default /work/cache).
+# cache, $LORVANE_INPUT_CACHE (default ~/.cache/lorvane).
 set -euo pipefail
 
-cache="${LORVANE_INPUT_CACHE:-/work/cache}"
+cache="${LORVANE_INPUT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lorvane}"
 hanzi_writer_version="2.0.1"
 # The tarball the tables were made from; another one stops the fetch.
 hanzi_writer_sha256="72baf3d82b114e60d6e40ea05f24d2262a05cd39d544e2f322ba2fceb7beff15"

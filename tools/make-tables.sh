@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cache="${LORVANE_INPUT_CACHE:-/work/cache}"
+cache="${LORVANE_INPUT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lorvane}"
 tools/fetch-inputs.sh
 
 build="${LORVANE_TOOLS_BUILD:-build}"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookup/pinyinkey.h"
+
 #include <QString>
 
 // A reading without its tone marks, ü written u: only the letters a to z
@@ -9,5 +11,5 @@ QString tonelessSyllable(const QString &reading);
 
 // The six-character pinyin field: the syllable, left-justified, filled up
 // with blanks.
-constexpr int kPinyinFieldWidth = 6;
+constexpr int kPinyinFieldWidth = int(pinyinkey::kFieldWidth);
 QString pinyinField(const QString &syllable);

@@ -1,5 +1,6 @@
 #include "tools/tablegen/tabletexts.h"
 
+#include "lookup/pinyinkey.h"
 #include "tools/tablegen/pinyinfield.h"
 
 #include <algorithm>
@@ -11,21 +12,11 @@ const QString kClosingRow = QString(8, QLatin1Char(' ')) + kRowEnd;
 
 } // namespace
 
-const QStringList &pinyinGroups()
-{
-    static const QStringList groups{QStringLiteral("abcde"), QStringLiteral("fghijk"),
-                                    QStringLiteral("lmnopq"), QStringLiteral("rstuvwx"),
-                                    QStringLiteral("yz")};
-    return groups;
-}
-
 int pinyinTableOf(QChar letter)
 {
-    for (qsizetype i = 0; i < pinyinGroups().size(); ++i) {
-        if (pinyinGroups()[i].contains(letter))
-            return int(i) + 1;
-    }
-    return 0;
+    // The finder's own rule, so that every row stands where it searches.
+    const std::optional<int> table = pinyinkey::tableFor(letter);
+    return table ? *table + 1 : 0;
 }
 
 QStringList strokeTableTexts(QList<TableCharacter> characters)

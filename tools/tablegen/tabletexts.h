@@ -16,9 +16,6 @@ struct TableCharacter {
 
 constexpr int kTableCount = 5;
 
-// The initial letters of each pinyin table.
-const QStringList &pinyinGroups();
-
 // The pinyin table (1 to 5) whose group holds letter, or 0.
 int pinyinTableOf(QChar letter);
 
