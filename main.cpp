@@ -1,10 +1,11 @@
 #include "lookup/form11.h"
 #include "platform/linkopener.h"
+#include "platform/picturereader.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char *argv[])
 {
@@ -19,9 +20,9 @@ int main(int argc, char *argv[])
         return 0;
 
     QApplication app(argc, argv);
-    const QString icon = QStringLiteral(":/pictures/icon.png");
-    if (QFile::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    const QImage icon = readPng(QStringLiteral(":/pictures/icon.png"));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
     DesktopLinkOpener linkOpener;
     MainWindowServices services;

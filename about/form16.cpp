@@ -2,12 +2,12 @@
 
 #include "lookup/handpointer.h"
 #include "lookup/siteaddresses.h"
+#include "platform/picturereader.h"
 #include "platform/clickablelabel.h"
 #include "platform/linkopener.h"
 #include "platform/songfont.h"
 #include "lookup/twips.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,8 +31,8 @@ Form16::Form16(QWidget *owner, LinkOpener *linkOpener)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(twipsToPixels(5985), twipsToPixels(4185));
     setFont(songFont(9));
-    if (QFile::exists(kIconPicture))
-        setWindowIcon(QIcon(kIconPicture));
+    if (const QImage icon = readPng(kIconPicture); !icon.isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
     addBanner();
     addPlainLabel("Label1", 1320, 1350, QStringLiteral("软件名称： Lorvane 2.8"));
@@ -107,7 +107,7 @@ void Form16::addBanner()
     auto *banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
     banner->move(0, 0);
-    const QPixmap picture(kBannerPicture);
+    const QPixmap picture = QPixmap::fromImage(readBmp(kBannerPicture));
     if (picture.isNull()) {
         banner->resize(twipsToPixels(6165), twipsToPixels(1140));
         return;

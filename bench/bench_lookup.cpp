@@ -1,6 +1,8 @@
 // Times one character lookup (search, record fields, code line) on generated
 // dictionaries, and the main window's start-up to its first paint against a
-// bare window of the same size.
+// bare window of the same size, and against that window with one Chinese
+// label, which pays for loading the font database and the Song face as the
+// main window does. With --start-up-only, only the start-up is timed.
 #include "lookup/form11.h"
 #include "lookup/picturestep.h"
 #include "lookup/rootpicture.h"
@@ -167,27 +169,36 @@ int firstPaintChild(const QString &which, int argc, char *argv[])
     return 0;
 }
 
-double medianOfChildren(const QString &program, const QString &which)
+double childStartUp(const QString &program, const QString &which)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < 9; ++i) {
-        QProcess child;
-        child.start(program, {QStringLiteral("--first-paint"), which});
-        child.waitForFinished(30000);
-        ms.push_back(child.readAllStandardOutput().trimmed().toDouble());
-    }
-    return median(ms);
+    QProcess child;
+    child.start(program, {QStringLiteral("--first-paint"), which});
+    child.waitForFinished(30000);
+    return child.readAllStandardOutput().trimmed().toDouble();
 }
 
+// Each start is a fresh process, as the user's is. The three kinds take
+// turns, so that a machine busy with other work slows them alike.
 void timeStartUp(const QString &program)
 {
-    const double form = medianOfChildren(program, QStringLiteral("form"));
-    const double bare = medianOfChildren(program, QStringLiteral("bare"));
-    const double text = medianOfChildren(program, QStringLiteral("text"));
-    std::printf("start-up to first paint (fresh process, QApplication included, median of 9):\n"
-                "  main window %.1f ms, bare window %.1f ms: ratio %.2f (target <= 1.3)\n"
-                "  bare window with one Chinese label %.1f ms: ratio %.2f\n",
-                form, bare, form / bare, text, form / text);
+    const int rounds = 21;
+    const QString kinds[] = {QStringLiteral("form"), QStringLiteral("bare"), QStringLiteral("text")};
+    std::vector<double> ms[3];
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < 3; ++k)
+            ms[k].push_back(childStartUp(program, kinds[k]));
+    }
+    const auto fastest = [](const std::vector<double> &values) { return sorted(values).front(); };
+    const double form = median(ms[0]);
+    const double bare = median(ms[1]);
+    const double text = median(ms[2]);
+    std::printf("start-up to first paint on \"%s\" (fresh process, QApplication included; median and fastest "
+                "of %d):\n"
+                "  main window                         %6.1f ms (fastest %6.1f)\n"
+                "  bare window                         %6.1f ms (fastest %6.1f): ratio %.2f (target <= 1.3)\n"
+                "  bare window with one Chinese label  %6.1f ms (fastest %6.1f): ratio %.2f (both load the fonts)\n",
+                qPrintable(QGuiApplication::platformName()), rounds, form, fastest(ms[0]), bare, fastest(ms[1]),
+                form / bare, text, fastest(ms[2]), form / text);
 }
 
 } // namespace
@@ -198,6 +209,8 @@ int main(int argc, char *argv[])
         return firstPaintChild(QString::fromLocal8Bit(argv[2]), argc, argv);
     QApplication app(argc, argv);
     timeStartUp(QCoreApplication::applicationFilePath());
+    if (argc == 2 && QByteArray(argv[1]) == "--start-up-only")
+        return 0;
     timeLookup(6763);
     timeLookup(32767);
     return 0;

@@ -1,12 +1,13 @@
 #include "lookup/asktheauthorpicture.h"
 
+#include "platform/picturereader.h"
 #include "platform/songfont.h"
 
 #include <QPainter>
 
 QPixmap askTheAuthorPicture()
 {
-    QPixmap picture(QStringLiteral(":/pictures/asktheauthor.bmp"));
+    QPixmap picture = QPixmap::fromImage(readBmp(QStringLiteral(":/pictures/asktheauthor.bmp")));
     if (!picture.isNull())
         return picture;
     picture = QPixmap(386, 33);

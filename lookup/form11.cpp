@@ -5,6 +5,7 @@
 #include "lookup/rootpicture.h"
 #include "lookup/strokecode.h"
 #include "lookup/twips.h"
+#include "platform/picturereader.h"
 #include "platform/clickablelabel.h"
 #include "platform/listbox.h"
 #include "platform/simplecombobox.h"
@@ -56,7 +57,7 @@ Form11::Form11(const MainWindowServices &services, QWidget *parent)
     setWindowTitle(QStringLiteral(" Lorvane 2.8"));
     setFont(songFont(12));
     setFixedSize(kClientSize);
-    m_background = QPixmap(QStringLiteral(":/pictures/background.bmp"));
+    m_background = QPixmap::fromImage(readBmp(QStringLiteral(":/pictures/background.bmp")));
 
     createVisibleControls();
     createParkedControls();
@@ -89,7 +90,9 @@ Form11::~Form11()
 
 void Form11::LoadMainWindow()
 {
-    m_label28->setCursor(handPointer());
+    // The window's pointer is made from the picture it keeps in Image2.
+    const QCursor hand = handPointer(m_image2->pixmap());
+    m_label28->setCursor(hand);
 
     m_dictionary.open(m_services.programFolder + QStringLiteral("/wwbb11.dat"));
     m_currentRecord = 1;
@@ -116,7 +119,7 @@ void Form11::LoadMainWindow()
     m_label5->move(m_label10->pos() + QPoint(twipsToPixels(20), twipsToPixels(20)));
     m_label25->move(m_label24->pos() + QPoint(twipsToPixels(20), twipsToPixels(20)));
 
-    m_text6->setTextCursorShape(handPointer());
+    m_text6->setTextCursorShape(hand);
 }
 
 void Form11::setFocusOrder()

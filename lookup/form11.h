@@ -112,6 +112,7 @@ private:
     void createVisibleControls();
     void createLowerPanel();
     void createAskTheAuthorPanel();
+    void completeAskTheAuthorPanel();
     void createParkedControls();
     void createInvisibleHolders();
     void setFocusOrder();

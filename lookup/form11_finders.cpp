@@ -137,8 +137,7 @@ void Form11::fillPinyinPicker()
     std::array<QString, TableTexts::kCount> tables;
     for (int k = 0; k < TableTexts::kCount; ++k)
         tables[k] = m_pinyinTables[k]->text();
-    for (const QString &syllable : syllableList(tables))
-        m_combo6->addItem(syllable);
+    m_combo6->addItems(syllableList(tables));
 }
 
 // --- character to pinyin ----------------------------------------------------

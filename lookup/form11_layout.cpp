@@ -2,6 +2,8 @@
 // fonts and colours. Places are given in twips, as the layout was drawn.
 #include "lookup/form11.h"
 
+#include "lookup/asktheauthorpicture.h"
+#include "lookup/handpointer.h"
 #include "lookup/rootpicture.h"
 #include "lookup/siteaddresses.h"
 #include "lookup/twips.h"
@@ -13,6 +15,7 @@
 #include "platform/textholder.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,13 +79,30 @@ QLineEdit *parkedField(QWidget *parent, const char *name, const QString &text, i
     return field;
 }
 
-// A field that only holds a record's text for the handlers. It is never
-// seen, so it lays out no display text: every lookup writes eight of them.
+// A field that only holds a text for the handlers. It is never seen, so it
+// lays out no display text: not at start, and not on the writes of every
+// lookup. Keys typed into it change nothing either way.
+QLineEdit *holderField(QWidget *parent, const char *name, const QString &text, int left, int top)
+{
+    auto *field = named(new QLineEdit(parent), name);
+    field->setEchoMode(QLineEdit::NoEcho);
+    field->setText(text);
+    field->setGeometry(twipsRect(left, top, 1200, 300));
+    return field;
+}
+
 QLineEdit *recordField(QWidget *parent, const char *name, int top)
 {
-    QLineEdit *field = parkedField(parent, name, QString(), 0, top);
-    field->setEchoMode(QLineEdit::NoEcho);
-    return field;
+    return holderField(parent, name, QString(), 0, top);
+}
+
+// A label parked out of sight: only its text matters, so it is not sized
+// to it (which would lay the text out in the window's font).
+QLabel *parkedLabel(QWidget *parent, const char *name, const QString &caption, int left, int top)
+{
+    auto *label = named(new QLabel(caption, parent), name);
+    label->setGeometry(twipsRect(left, top, 1200, 300));
+    return label;
 }
 
 } // namespace
@@ -115,9 +135,16 @@ void Form11::createVisibleControls()
     const QString pickerTips[] = {QStringLiteral("第一笔画"), QStringLiteral("第二笔画"), QStringLiteral("第三笔画"),
                                   QStringLiteral("第四笔画"), QStringLiteral("最后一笔画")};
     const int pickerLefts[] = {3810, 4725, 5640, 6555, 7470};
+    // The pickers complete nothing. A combo box given an edit field without
+    // a completer builds one for it (with its models), only to have it
+    // removed again: each field lends this one instead while it is given.
+    QCompleter unused;
     for (int i = 0; i < 5; ++i) {
         auto *picker = named(new QComboBox(this), pickerNames[i]);
-        picker->setEditable(true);
+        auto *field = new QLineEdit(picker);
+        field->setPalette(picker->palette());
+        field->setCompleter(&unused);
+        picker->setLineEdit(field);
         picker->setInsertPolicy(QComboBox::NoInsert);
         picker->setCompleter(nullptr);
         picker->setFont(small);
@@ -199,11 +226,14 @@ void Form11::createAskTheAuthorPanel()
     m_picture2->setGeometry(twipsRect(2700, 3000, 5790, 1080));
     m_picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setColours(m_picture2, Qt::black, kWhite);
-    // The picture is put in when the panel is first shown.
+    // The picture is put in, and the labels are sized to their texts, when
+    // the panel is first shown (completeAskTheAuthorPanel).
     m_picture2->hide();
 
-    m_label27 = sizedLabel(m_picture2, "Label27",
-                           QStringLiteral("有不会拆的汉字，可以联系作者，作者可以帮你，作者联系网址："), 420, 570, small);
+    m_label27 = named(new QLabel(QStringLiteral("有不会拆的汉字，可以联系作者，作者可以帮你，作者联系网址："), m_picture2),
+                      "Label27");
+    m_label27->setFont(small);
+    m_label27->move(twipsPoint(420, 570));
     setColours(m_label27, palette().color(QPalette::ButtonText), kWhite);
 
     QFont link = small;
@@ -211,8 +241,16 @@ void Form11::createAskTheAuthorPanel()
     m_label28 = named(new ClickableLabel(siteaddresses::SiteHomeAddress(), m_picture2), "Label28");
     m_label28->setFont(link);
     m_label28->move(twipsPoint(1860, 810));
-    m_label28->adjustSize();
     setColours(m_label28, kBlue, kWhite);
+}
+
+void Form11::completeAskTheAuthorPanel()
+{
+    if (!m_picture2->pixmap().isNull())
+        return;
+    m_picture2->setPixmap(askTheAuthorPicture());
+    m_label27->adjustSize();
+    m_label28->adjustSize();
 }
 
 void Form11::createParkedControls()
@@ -237,15 +275,15 @@ void Form11::createParkedControls()
     m_command6->setGeometry(twipsRect(0, 3300, 1200, 300));
 
     const int left = kParkedLeft + 1500;
-    m_text1a = parkedField(this, "Text1a", QStringLiteral("Text1"), left, 0);
+    m_text1a = holderField(this, "Text1a", QStringLiteral("Text1"), left, 0);
     m_text1a->setMaxLength(std::numeric_limits<int>::max());
     m_list1 = named(new ListBox(this), "List1");
     m_list1->setGeometry(twipsRect(left, 300, 1200, 1500));
-    m_label3 = sizedLabel(this, "Label3", QStringLiteral("何"), left, 1800, font());
-    m_label4 = sizedLabel(this, "Label4", QString(), left, 2100, font());
-    m_label8 = sizedLabel(this, "Label8", QString(), left, 2400, font());
-    m_label7 = sizedLabel(this, "Label7", QString(), left, 2700, font());
-    m_label6 = sizedLabel(this, "Label6", QString(), left, 3000, font());
+    m_label3 = parkedLabel(this, "Label3", QStringLiteral("何"), left, 1800);
+    m_label4 = parkedLabel(this, "Label4", QString(), left, 2100);
+    m_label8 = parkedLabel(this, "Label8", QString(), left, 2400);
+    m_label7 = parkedLabel(this, "Label7", QString(), left, 2700);
+    m_label6 = parkedLabel(this, "Label6", QString(), left, 3000);
 
     QFont link = songFont(9);
     link.setUnderline(true);
@@ -257,9 +295,9 @@ void Form11::createParkedControls()
 
     m_image2 = named(new QLabel(this), "Image2");
     m_image2->setGeometry(twipsRect(left, 3600, 480, 480));
-    m_image2->setPixmap(QPixmap(QStringLiteral(":/pictures/handpointer.png")));
+    m_image2->setPixmap(handPointerPicture());
 
-    m_text88 = parkedField(this, "Text88", QStringLiteral("焦点用和窗体大小用"), left, 4200);
+    m_text88 = holderField(this, "Text88", QStringLiteral("焦点用和窗体大小用"), left, 4200);
 
     for (int i = 0; i < 16; ++i) {
         m_image13[i] = new QLabel(this);

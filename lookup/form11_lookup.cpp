@@ -2,7 +2,6 @@
 // what a hit or a miss shows.
 #include "lookup/form11.h"
 
-#include "lookup/asktheauthorpicture.h"
 #include "lookup/codeline.h"
 #include "lookup/rootpicture.h"
 #include "lookup/textpositions.h"
@@ -118,8 +117,7 @@ void Form11::showMiss()
     setParkedCaption(m_label6, QString());
     for (RootPicture *picture : m_picture1)
         picture->clearPicture();
-    if (m_picture2->pixmap().isNull())
-        m_picture2->setPixmap(askTheAuthorPicture()); // drawn on the first miss, not at start
+    completeAskTheAuthorPanel(); // on the first miss, not at start
     m_picture2->show();
     setCaption(m_label10, QString());
     setCaption(m_label5, QString());

@@ -38,6 +38,8 @@ void Form11::QueryLabelChanged()
 // while the window is built.
 void Form11::loadPictures()
 {
+    // Kept in their own one-bit format: they are never shown as they are,
+    // only copied into the root pictures.
     for (int i = 0; i < kIdentificationKeyCount; ++i)
-        m_image13[i]->setPixmap(QPixmap::fromImage(identificationKeyPicture(i)));
+        m_image13[i]->setPixmap(QPixmap::fromImage(identificationKeyPicture(i), Qt::NoFormatConversion));
 }

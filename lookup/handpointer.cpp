@@ -1,11 +1,20 @@
 #include "lookup/handpointer.h"
 
-#include <QPixmap>
+#include "platform/picturereader.h"
 
-QCursor handPointer()
+QPixmap handPointerPicture()
 {
-    const QPixmap picture(QStringLiteral(":/pictures/handpointer.png"));
+    return QPixmap::fromImage(readPng(QStringLiteral(":/pictures/handpointer.png")));
+}
+
+QCursor handPointer(const QPixmap &picture)
+{
     if (picture.isNull())
         return QCursor(Qt::PointingHandCursor);
     return QCursor(picture, 5, 0);
+}
+
+QCursor handPointer()
+{
+    return handPointer(handPointerPicture());
 }

@@ -1,5 +1,7 @@
 #include "lookup/identificationkey.h"
 
+#include "platform/picturereader.h"
+
 #include <QString>
 
 namespace {
@@ -21,7 +23,7 @@ QImage identificationKeyPicture(int index)
 {
     if (index < 0 || index >= kIdentificationKeyCount)
         return {};
-    return QImage(QStringLiteral(":/pictures/idkey-%1.bmp").arg(index, 2, 10, QLatin1Char('0')));
+    return readBmp(QStringLiteral(":/pictures/idkey-%1.bmp").arg(index, 2, 10, QLatin1Char('0')));
 }
 
 std::array<QImage, kIdentificationKeyCount> identificationKeyPictures()

@@ -11,6 +11,9 @@ SimpleComboBox::SimpleComboBox(QWidget *parent)
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Every entry is one line in the box's font: the list measures one entry
+    // instead of each of its hundreds when it is first laid out.
+    m_list->setUniformItemSizes(true);
     setFocusProxy(m_edit);
     setFocusPolicy(Qt::StrongFocus);
     m_edit->installEventFilter(this);
@@ -33,6 +36,11 @@ void SimpleComboBox::setText(const QString &text)
 void SimpleComboBox::addItem(const QString &text)
 {
     m_list->addItem(text);
+}
+
+void SimpleComboBox::addItems(const QStringList &texts)
+{
+    m_list->addItems(texts);
 }
 
 int SimpleComboBox::count() const

@@ -20,6 +20,7 @@ public:
     void setText(const QString &text);
 
     void addItem(const QString &text);
+    void addItems(const QStringList &texts);
     int count() const;
     QString itemText(int index) const;
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,7 +48,9 @@ private slots:
         QCOMPARE(f.form().minimumSize(), f.form().maximumSize());
         QVERIFY(!(f.form().windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f.form().windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(f.form().font().families().contains(QStringLiteral("SimSun")));
+        // 宋体: SimSun where installed, otherwise the Song face the system has.
+        const QStringList song = {"SimSun", "宋体", "AR PL SungtiL GB", "Noto Serif CJK SC", "Noto Sans CJK SC"};
+        QVERIFY2(song.contains(QFontInfo(f.form().font()).family()), qPrintable(QFontInfo(f.form().font()).family()));
         QCOMPARE(f.form().font().pointSizeF(), 12.0);
     }
 

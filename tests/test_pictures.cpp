@@ -1,11 +1,56 @@
 #include "lookup/handpointer.h"
 #include "lookup/identificationkey.h"
+#include "platform/picturereader.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+void putLe(QByteArray &bytes, int at, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = char(value >> (8 * i));
+}
+
+// A small BMP file: 3 x 2 pixels, 24 bits or 1 bit a pixel, rows bottom-up
+// (or top-down with a negative height); compression as given.
+QByteArray smallBmp(int bits, bool topDown, quint32 compression = 0)
+{
+    const int width = 3, height = 2;
+    const int stride = (width * bits + 31) / 32 * 4;
+    const int colours = bits == 1 ? 2 : 0;
+    const int pixelsAt = 14 + 40 + 4 * colours;
+    QByteArray bytes(pixelsAt + stride * height, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    putLe(bytes, 2, quint32(bytes.size()), 4);
+    putLe(bytes, 10, quint32(pixelsAt), 4);
+    putLe(bytes, 14, 40, 4);
+    putLe(bytes, 18, quint32(width), 4);
+    putLe(bytes, 22, quint32(topDown ? -height : height), 4);
+    putLe(bytes, 26, 1, 2);
+    putLe(bytes, 28, quint32(bits), 2);
+    putLe(bytes, 30, compression, 4);
+    putLe(bytes, 38, 3780, 4);
+    putLe(bytes, 42, 2835, 4);
+    if (bits == 1) {
+        putLe(bytes, 54, 0x102030, 4);  // colour 0
+        putLe(bytes, 58, 0xf0e0d0, 4);  // colour 1
+        bytes[pixelsAt] = char(0xa0);   // first stored row: 1 0 1
+        bytes[pixelsAt + stride] = char(0x40); // second: 0 1 0
+    } else {
+        for (int i = 0; i < stride * height; ++i)
+            bytes[pixelsAt + i] = char(17 * i + 3);
+    }
+    return bytes;
+}
+
+} // namespace
 
 // The embedded pictures that the windows show: names, sizes and formats
 // that the rest of the program relies on.
@@ -40,6 +85,58 @@ private slots:
         QCOMPARE(image.size(), size);
         if (bmpBytes > 0)
             QCOMPARE(QFile(path).size(), bmpBytes);
+    }
+
+    // The program's own reader gives what the toolkit's reader gives, for
+    // every picture the program carries and for plain, unusual and damaged
+    // files alike (those it leaves to the toolkit).
+    void bmpReaderMatchesToolkit_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("wholeData"); // false: the toolkit leaves rows unread
+        const QStringList embedded = {"background.bmp", "asktheauthor.bmp", "banner.bmp", "idkey-00.bmp",
+                                      "idkey-13.bmp"};
+        for (const QString &name : embedded) {
+            QFile file(QStringLiteral(":/pictures/") + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTest::newRow(qPrintable(name)) << file.readAll() << true;
+        }
+        QTest::newRow("24 bits, top-down") << smallBmp(24, true) << true;
+        QTest::newRow("24 bits, bottom-up") << smallBmp(24, false) << true;
+        QTest::newRow("1 bit, top-down") << smallBmp(1, true) << true;
+        QTest::newRow("1 bit, bottom-up") << smallBmp(1, false) << true;
+        QTest::newRow("run-length coded") << smallBmp(24, false, 1) << true;
+        QTest::newRow("pixels cut short") << smallBmp(24, false).chopped(3) << false;
+        QTest::newRow("header only") << smallBmp(24, false).left(30) << true;
+        QByteArray wide = smallBmp(24, false);
+        putLe(wide, 18, 0x7fffffff, 4);
+        QTest::newRow("width beyond the data") << wide << true;
+        QByteArray notBmp = smallBmp(24, false);
+        notBmp[0] = 'X';
+        QTest::newRow("not a BMP") << notBmp << true;
+        QTest::newRow("empty") << QByteArray() << true;
+    }
+    void bmpReaderMatchesToolkit()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, wholeData);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("picture.bmp")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        const QImage expected = QImage::fromData(bytes, "BMP");
+        const QImage image = readBmp(file.fileName());
+        QCOMPARE(image.isNull(), expected.isNull());
+        QCOMPARE(image.size(), expected.size());
+        QCOMPARE(image.format(), expected.format());
+        if (!wholeData)
+            return;
+        QCOMPARE(image.colorTable(), expected.colorTable());
+        QVERIFY(image == expected);
+        QCOMPARE(image.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(image.dotsPerMeterY(), expected.dotsPerMeterY());
     }
 
     void keyPicturesComeInKeyOrder()
