@@ -28,7 +28,7 @@ double leadingNumber(QStringView text)
     std::string number;
     enum class Stage { Sign, Whole, Fraction, ExponentSign, ExponentDigits } stage = Stage::Sign;
     bool mantissaDigits = false;
-    std::string pendingExponent; // "e" or "e-" until a digit confirms it
+    char exponentSign = '\0'; // a sign after the "e", kept until a digit confirms it
 
     for (const QChar c : text) {
         if (isIgnored(c))
@@ -53,18 +53,21 @@ double leadingNumber(QStringView text)
         }
         if ((stage == Stage::Whole || stage == Stage::Fraction) && mantissaDigits
             && (ch == 'e' || ch == 'E')) {
-            pendingExponent = "e";
             stage = Stage::ExponentSign;
             continue;
         }
         if (stage == Stage::ExponentSign && (ch == '+' || ch == '-')) {
-            pendingExponent += ch;
+            exponentSign = ch;
             stage = Stage::ExponentDigits;
             continue;
         }
         if ((stage == Stage::ExponentSign || stage == Stage::ExponentDigits) && isDigit(c)) {
-            number += pendingExponent;
-            pendingExponent.clear();
+            if (stage == Stage::ExponentSign || exponentSign != '\0') {
+                number += 'e';
+                if (exponentSign != '\0')
+                    number += exponentSign;
+                exponentSign = '\0';
+            }
             number += ch;
             stage = Stage::ExponentDigits;
             continue;

@@ -56,6 +56,7 @@ private slots:
         QTest::newRow("plus") << "+7x" << 7.0;
         QTest::newRow("exponent") << "1e3" << 1000.0;
         QTest::newRow("negative exponent") << "25E-1" << 2.5;
+        QTest::newRow("signed exponent, two digits") << "1e+12x" << 1e12;
         QTest::newRow("dangling exponent") << "4e" << 4.0;
         QTest::newRow("dangling exponent sign") << "4e-x" << 4.0;
         QTest::newRow("comma stops") << "44,text" << 44.0;
