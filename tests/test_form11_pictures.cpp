@@ -2,6 +2,7 @@
 #include "lookup/rootpicture.h"
 #include "support/dictionaryfixture.h"
 #include "support/form11fixture.h"
+#include "support/cellbitmap.h"
 
 #include <QDir>
 #include <QLabel>
@@ -11,23 +12,13 @@
 namespace {
 
 const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kGrey = qRgb(128, 128, 128);
+using cellbitmap::kGrey;
+using cellbitmap::kWhite;
 
-// Two grey-framed white cells: the left around pixel (10, 10), the right
-// around pixel (30, 10).
 void writeBitmap(const QString &folder, const QString &character)
 {
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(kWhite);
-    {
-        QPainter painter(&image);
-        painter.setPen(QColor(kGrey));
-        painter.drawRect(2, 2, 16, 16);
-        painter.drawRect(22, 2, 16, 16);
-    }
     QDir(folder).mkpath(QStringLiteral("bmp"));
-    QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("bmp/%1.bmp").arg(character)), "BMP"));
+    QVERIFY(cellbitmap::image().save(QDir(folder).filePath(QStringLiteral("bmp/%1.bmp").arg(character)), "BMP"));
 }
 
 const QString kLeft = QStringLiteral(" 150 150");

@@ -1,9 +1,9 @@
 #include "lookup/picturestep.h"
 #include "lookup/rootpicture.h"
+#include "support/cellbitmap.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,30 +11,16 @@
 
 namespace {
 
-const QRgb kWhite = qRgb(255, 255, 255);
+using cellbitmap::kGrey;
+using cellbitmap::kLeftCell;
+using cellbitmap::kRightCell;
+using cellbitmap::kWhite;
 const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kGrey = qRgb(128, 128, 128);
-
-// The fixture bitmap, 40 x 20: two grey-framed white cells, the left one
-// around pixel (10, 10), the right one around pixel (30, 10).
-const QPoint kLeftCell(10, 10);
-const QPoint kRightCell(30, 10);
 
 // One point of a fill list at a pixel, in twips.
 QString pointAt(QPoint pixel)
 {
     return QStringLiteral("%1%2").arg(pixel.x() * 15, 4).arg(pixel.y() * 15, 4);
-}
-
-QImage fixtureBitmap()
-{
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(kWhite);
-    QPainter painter(&image);
-    painter.setPen(QColor(kGrey));
-    painter.drawRect(2, 2, 16, 16);
-    painter.drawRect(22, 2, 16, 16);
-    return image;
 }
 
 // Key pictures that tell themselves apart by their colour.
@@ -106,7 +92,7 @@ private slots:
     {
         QVERIFY(m_folder.isValid());
         QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("bmp")));
-        const QImage bitmap = fixtureBitmap();
+        const QImage bitmap = cellbitmap::image();
         // The last three are traps: what an unsafe character would name.
         const QStringList names{QStringLiteral("字"), QStringLiteral("倔"), QStringLiteral("."),
                                 QString(), QStringLiteral("\\")};
