@@ -19,32 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 
 namespace {
 
 constexpr QSize kClientSize(614, 338);
-
-// The window's ground, drawn when the background picture is not among the
-// resources: light grey with two white panels framed by a dark line with
-// curved corners, a narrow one behind the pinyin picker and a wide one
-// behind the stroke pickers, the candidate box and the lower panel.
-void drawGround(QPainter &painter)
-{
-    painter.fillRect(QRect(0, 0, 614, 339), QColor(233, 233, 233));
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF panels[] = {QRectF(10.5, 38.5, 114, 288), QRectF(137.5, 38.5, 467, 288)};
-    for (const QRectF &panel : panels) {
-        painter.setPen(QPen(QColor(51, 51, 51, 40), 3));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(panel, 6, 6);
-        painter.setPen(QPen(QColor(51, 51, 51), 1));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(panel, 6, 6);
-    }
-}
 
 } // namespace
 
@@ -165,11 +145,9 @@ void Form11::ShowAboutWindow()
 void Form11::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Whatever the background picture does not cover shows the button face.
     painter.fillRect(rect(), palette().color(QPalette::Button));
-    if (m_background.isNull())
-        drawGround(painter);
-    else
-        painter.drawPixmap(0, 0, m_background);
+    painter.drawPixmap(0, 0, m_background);
 }
 
 void Form11::showEvent(QShowEvent *event)

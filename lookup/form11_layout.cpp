@@ -2,11 +2,11 @@
 // fonts and colours. Places are given in twips, as the layout was drawn.
 #include "lookup/form11.h"
 
-#include "lookup/asktheauthorpicture.h"
 #include "lookup/handpointer.h"
 #include "lookup/rootpicture.h"
 #include "lookup/siteaddresses.h"
 #include "lookup/twips.h"
+#include "platform/picturereader.h"
 #include "platform/clickablelabel.h"
 #include "platform/listbox.h"
 #include "platform/simplecombobox.h"
@@ -248,7 +248,7 @@ void Form11::completeAskTheAuthorPanel()
 {
     if (!m_picture2->pixmap().isNull())
         return;
-    m_picture2->setPixmap(askTheAuthorPicture());
+    m_picture2->setPixmap(QPixmap::fromImage(readBmp(QStringLiteral(":/pictures/asktheauthor.bmp"))));
     m_label27->adjustSize();
     m_label28->adjustSize();
 }
