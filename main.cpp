@@ -1,4 +1,4 @@
-#include "lookup/form11.h"
+#include "lookup/window/lookupwindow.h"
 #include "platform/linkopener.h"
 #include "platform/picturereader.h"
 #include "platform/singleinstance.h"
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     MainWindowServices services;
     services.programFolder = QCoreApplication::applicationDirPath();
     services.linkOpener = &linkOpener;
-    Form11 window(services);
+    LookupWindow window(services);
     window.show();
     return app.exec();
 }

@@ -5,7 +5,7 @@
 // each candidate written rebuilds the hidden candidate list, the first
 // candidate is looked up and its reading shown, and the focus and caret go
 // to the candidate box. A second figure adds the repaint that follows.
-#include "lookup/form11.h"
+#include "lookup/window/lookupwindow.h"
 #include "platform/simplecombobox.h"
 #include "platform/textboxes.h"
 #include "support/dictionaryfixture.h"
@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     fixture::writeDictionary(folder.path(), fixture::sortedRecords(6763));
     MainWindowServices services;
     services.programFolder = folder.path();
-    Form11 form(services);
+    LookupWindow form(services);
     form.show();
     QCoreApplication::processEvents();
 
@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
 
     const Figures syllable = timeRuns([&] {
         pinyinPicker->setText(QStringLiteral("yi"));
-        form.PinyinPickerChosen();
+        form.onPinyinPickerChosen();
     });
     const qsizetype syllableCount = candidateBox->toPlainText().size() / 2;
 
@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
         strokePickers[i]->setEditText(strokes.mid(i, 1));
     const Figures strokeCode = timeRuns([&] {
         strokePickers[4]->setCurrentIndex(strokePickers[4]->findText(strokes.mid(4, 1)));
-        form.StrokePickerChanged();
+        form.onStrokePickerChanged();
     });
     const qsizetype strokeCount = candidateBox->toPlainText().size() / 2;
 

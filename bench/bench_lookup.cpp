@@ -3,7 +3,7 @@
 // bare window of the same size, and against that window with one Chinese
 // label, which pays for loading the font database and the Song face as the
 // main window does. With --start-up-only, only the start-up is timed.
-#include "lookup/form11.h"
+#include "lookup/window/lookupwindow.h"
 #include "lookup/picturestep.h"
 #include "lookup/rootpicture.h"
 #include "platform/songfont.h"
@@ -39,7 +39,7 @@ std::vector<double> sorted(std::vector<double> values)
 
 // The picture step on its own, as the window runs it after the code line of
 // a hit: the window's record fields, its root pictures and its key pictures.
-double pictureStepMicros(Form11 &form, const QString &folder)
+double pictureStepMicros(LookupWindow &form, const QString &folder)
 {
     const auto field = [&](const char *name) { return form.findChild<QLineEdit *>(QLatin1String(name))->text(); };
     PictureStepFields fields;
@@ -72,7 +72,7 @@ void timeLookup(int records)
     fixture::writeDictionary(folder.path(), dictionary);
     MainWindowServices services;
     services.programFolder = folder.path();
-    Form11 form(services);
+    LookupWindow form(services);
     form.show();
     QCoreApplication::processEvents();
 
@@ -143,7 +143,7 @@ int firstPaintChild(const QString &which, int argc, char *argv[])
     fixture::writeDictionary(folder.path(), fixture::sortedRecords(6763));
     MainWindowServices services;
     services.programFolder = folder.path();
-    const auto makeForm = [&]() -> std::unique_ptr<QWidget> { return std::make_unique<Form11>(services); };
+    const auto makeForm = [&]() -> std::unique_ptr<QWidget> { return std::make_unique<LookupWindow>(services); };
     const auto makeBare = []() -> std::unique_ptr<QWidget> {
         auto bare = std::make_unique<QWidget>();
         bare->setWindowTitle(QStringLiteral(" Lorvane 2.8"));

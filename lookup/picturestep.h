@@ -13,11 +13,12 @@ class RootPicture;
 // What the picture step reads of the current record.
 struct PictureStepFields
 {
-    QString character; // the character field as the record field Text11 holds it
-    QString code1;     // the full code as Text12 holds it, blank-padded to 4
-    QString code3;     // the third code as Text14 holds it
-    QString fill3;     // Fill3 as Text19 holds it (tested for "0" and emptiness)
-    QString fill4;     // Fill4 as Text20 holds it
+    // As the record fields hold them, padding included.
+    QString character;
+    QString code1; // the full code, blank-padded to 4
+    QString code3;
+    QString fill3; // tested for "0" and emptiness
+    QString fill4;
     std::array<QString, 4> fillPoints; // Fill1..Fill4 from the record buffer
 };
 

@@ -9,27 +9,27 @@
 namespace siteaddresses {
 
 // The site's home page: scheme and host, no path.
-inline QString SiteHomeAddress()
+inline QString homePage()
 {
     return QStringLiteral(LORVANE_SITE_HOME_ADDRESS);
 }
 
-inline QString DhPageAddress()
+inline QString dhPage()
 {
-    return SiteHomeAddress() + QStringLiteral("/dh");
+    return homePage() + QStringLiteral("/dh");
 }
 
-inline QString DownloadPageAddress()
+inline QString downloadPage()
 {
-    return SiteHomeAddress() + QStringLiteral("/down.htm");
+    return homePage() + QStringLiteral("/down.htm");
 }
 
-inline QString ContactMailAddress()
+inline QString contactMail()
 {
     return QStringLiteral(LORVANE_CONTACT_MAIL_ADDRESS);
 }
 
-inline QString ContactNumber()
+inline QString contactNumber()
 {
     return QStringLiteral(LORVANE_CONTACT_NUMBER);
 }

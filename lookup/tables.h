@@ -17,8 +17,8 @@ struct TableTexts
 {
     static constexpr int kCount = 5;
 
-    std::array<QString, kCount> stroke; // Text1bh1w … Text1bh5w
-    std::array<QString, kCount> pinyin; // Text1bh1 … Text1bh5
+    std::array<QString, kCount> stroke;
+    std::array<QString, kCount> pinyin;
 };
 
 // Reads the ten tables embedded under resourcePrefix (stroke-1.txt …

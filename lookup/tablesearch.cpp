@@ -22,24 +22,24 @@ qsizetype TableSearch::findBehind(QStringView table, QStringView key, qint32 &cu
     return at + 1;
 }
 
-void TableSearch::TextSearch(QStringView table, QStringView key)
+void TableSearch::findNextCharacter(QStringView table, QStringView key)
 {
-    const qsizetype match = findBehind(table, key, m_cursor);
+    const qsizetype match = findBehind(table, key, m_characterCursor);
     if (match == 0)
         return;
     // The character in front of the match; a key at the very start of a
     // table has none and yields the empty text.
     const qsizetype front = match - 1;
     m_value = front >= 1 ? table.mid(front - 1, 1).toString() : QString();
-    m_cursor = qint32(front + key.size() + 2);
+    m_characterCursor = qint32(front + key.size() + 2);
 }
 
-void TableSearch::TextSearchf(QStringView table, QStringView key)
+void TableSearch::findNextReading(QStringView table, QStringView key)
 {
-    const qsizetype match = findBehind(table, key, m_cursorf);
+    const qsizetype match = findBehind(table, key, m_readingCursor);
     if (match == 0)
         return;
     const qsizetype behind = match + 1;
     m_value = table.mid(behind - 1, kPinyinFieldWidth).toString();
-    m_cursorf = qint32(behind + key.size() + kPinyinFieldWidth);
+    m_readingCursor = qint32(behind + key.size() + kPinyinFieldWidth);
 }

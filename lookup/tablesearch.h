@@ -16,12 +16,12 @@ public:
     // one character in front of it: the character of the matched row of a
     // stroke table (key: a stroke code) or a pinyin table (key: a syllable
     // padded to six). Leaves the cursor on the LF that ends that row.
-    void TextSearch(QStringView table, QStringView key);
+    void findNextCharacter(QStringView table, QStringView key);
 
     // Looks for key (one character) and on a hit takes the six characters
     // behind it: the matched row's pinyin field, trailing blanks included.
     // Leaves the cursor on the LF that ends that row.
-    void TextSearchf(QStringView table, QStringView key);
+    void findNextReading(QStringView table, QStringView key);
 
     // "1" after a hit, "0" after a miss; "0" before the first call.
     const QString &found() const { return m_found; }
@@ -29,8 +29,8 @@ public:
     // What the last hit found; a miss leaves it as it was.
     const QString &value() const { return m_value; }
 
-    qint32 textSearchCursor() const { return m_cursor; }
-    qint32 textSearchfCursor() const { return m_cursorf; }
+    qint32 characterCursor() const { return m_characterCursor; }
+    qint32 readingCursor() const { return m_readingCursor; }
 
 private:
     // Position in table (counted from 1) where key begins, searching behind
@@ -38,8 +38,8 @@ private:
     // miss, sets the flag on a hit.
     qsizetype findBehind(QStringView table, QStringView key, qint32 &cursor);
 
-    qint32 m_cursor = 0;  // of TextSearch
-    qint32 m_cursorf = 0; // of TextSearchf
+    qint32 m_characterCursor = 0;  // of findNextCharacter
+    qint32 m_readingCursor = 0; // of findNextReading
     QString m_found = QStringLiteral("0");
     QString m_value;
 };

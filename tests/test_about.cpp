@@ -1,4 +1,4 @@
-#include "about/form16.h"
+#include "about/aboutwindow.h"
 #include "lookup/siteaddresses.h"
 #include "support/modalwindow.h"
 #include "support/recordinglinkopener.h"
@@ -24,11 +24,11 @@ bool showsColour(QWidget *widget, QRgb colour)
 }
 
 // Shows the About window as the About button does and hands it to act.
-void whileShownModally(QWidget *owner, LinkOpener &opener, const std::function<void(Form16 *)> &act)
+void whileShownModally(QWidget *owner, LinkOpener &opener, const std::function<void(AboutWindow *)> &act)
 {
-    const bool shown = whileModal([&] { Form16::showModal(owner, &opener); },
+    const bool shown = whileModal([&] { AboutWindow::showModal(owner, &opener); },
                                   [&](QWidget *modal) {
-                                      auto *about = qobject_cast<Form16 *>(modal);
+                                      auto *about = qobject_cast<AboutWindow *>(modal);
                                       QVERIFY(about);
                                       act(about);
                                   });
@@ -59,12 +59,12 @@ private slots:
         using namespace siteaddresses;
         QTest::newRow("Label1") << "Label1" << QStringLiteral("软件名称： Lorvane 2.8") << QPoint(88, 90) << false;
         QTest::newRow("Label2") << "Label2" << QStringLiteral("官方网站： ") << QPoint(88, 112) << false;
-        QTest::newRow("Label6") << "Label6" << SiteHomeAddress() << QPoint(154, 112) << true;
+        QTest::newRow("Label6") << "Label6" << homePage() << QPoint(154, 112) << true;
         QTest::newRow("Label3") << "Label3" << QStringLiteral("联系邮箱： ") << QPoint(88, 133) << false;
-        QTest::newRow("Label5 shows the bare address") << "Label5" << ContactMailAddress() << QPoint(154, 133) << true;
-        QTest::newRow("Label4") << "Label4" << QStringLiteral("联系ＱＱ： ") + ContactNumber() << QPoint(88, 155) << false;
+        QTest::newRow("Label5 shows the bare address") << "Label5" << contactMail() << QPoint(154, 133) << true;
+        QTest::newRow("Label4") << "Label4" << QStringLiteral("联系ＱＱ： ") + contactNumber() << QPoint(88, 155) << false;
         QTest::newRow("Label8") << "Label8" << QStringLiteral("其它软件： ") << QPoint(88, 177) << false;
-        QTest::newRow("Label7") << "Label7" << SiteHomeAddress() + "/down.htm" << QPoint(154, 177) << true;
+        QTest::newRow("Label7") << "Label7" << homePage() + "/down.htm" << QPoint(154, 177) << true;
         QTest::newRow("Command1") << "Command1" << QStringLiteral("确   定") << QPoint(160, 244) << false;
     }
     void texts()
@@ -74,7 +74,7 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(bool, link);
         RecordingLinkOpener opener;
-        Form16 about(m_owner.get(), &opener);
+        AboutWindow about(m_owner.get(), &opener);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
 
@@ -96,7 +96,7 @@ private slots:
     {
         RecordingLinkOpener opener;
         bool checked = false;
-        whileShownModally(m_owner.get(), opener, [&](Form16 *about) {
+        whileShownModally(m_owner.get(), opener, [&](AboutWindow *about) {
             QCOMPARE(about->windowTitle(), QStringLiteral(" 关于"));
             QCOMPARE(about->size(), QSize(399, 279));
             QCOMPARE(about->minimumSize(), about->maximumSize());
@@ -133,16 +133,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("address");
-        QTest::newRow("home") << "Label6" << siteaddresses::SiteHomeAddress();
-        QTest::newRow("mail") << "Label5" << "mailto:" + siteaddresses::ContactMailAddress();
-        QTest::newRow("download") << "Label7" << siteaddresses::SiteHomeAddress() + "/down.htm";
+        QTest::newRow("home") << "Label6" << siteaddresses::homePage();
+        QTest::newRow("mail") << "Label5" << "mailto:" + siteaddresses::contactMail();
+        QTest::newRow("download") << "Label7" << siteaddresses::homePage() + "/down.htm";
     }
     void links()
     {
         QFETCH(QString, name);
         QFETCH(QString, address);
         RecordingLinkOpener opener;
-        whileShownModally(m_owner.get(), opener, [&](Form16 *about) {
+        whileShownModally(m_owner.get(), opener, [&](AboutWindow *about) {
             auto *label = about->findChild<QLabel *>(name);
             QVERIFY(label);
             QTest::mouseClick(label, Qt::LeftButton);
@@ -170,8 +170,8 @@ private slots:
     {
         QFETCH(QString, how);
         RecordingLinkOpener opener;
-        QPointer<Form16> shown;
-        whileShownModally(m_owner.get(), opener, [&](Form16 *about) {
+        QPointer<AboutWindow> shown;
+        whileShownModally(m_owner.get(), opener, [&](AboutWindow *about) {
             shown = about;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QVERIFY2(about->isVisible(), "Esc must not close the About window");
@@ -195,13 +195,13 @@ private slots:
         RecordingLinkOpener opener;
         QImage first;
         QImage second;
-        whileShownModally(m_owner.get(), opener, [&](Form16 *about) {
+        whileShownModally(m_owner.get(), opener, [&](AboutWindow *about) {
             first = about->grab().toImage();
             QTest::mouseClick(about->findChild<QLabel *>("Label6"), Qt::LeftButton);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             about->close();
         });
-        whileShownModally(m_owner.get(), opener, [&](Form16 *about) {
+        whileShownModally(m_owner.get(), opener, [&](AboutWindow *about) {
             second = about->grab().toImage();
             about->close();
         });

@@ -8,7 +8,7 @@ using fixturetables::strokeTable;
 
 namespace {
 
-enum class Op { TextSearch, TextSearchf };
+enum class Op { findNextCharacter, findNextReading };
 
 struct Step
 {
@@ -18,12 +18,12 @@ struct Step
 
 Step call(TableSearch &search, Op op, QStringView table, QStringView key)
 {
-    if (op == Op::TextSearch) {
-        search.TextSearch(table, key);
-        return {search.value(), search.textSearchCursor()};
+    if (op == Op::findNextCharacter) {
+        search.findNextCharacter(table, key);
+        return {search.value(), search.characterCursor()};
     }
-    search.TextSearchf(table, key);
-    return {search.value(), search.textSearchfCursor()};
+    search.findNextReading(table, key);
+    return {search.value(), search.readingCursor()};
 }
 
 // Calls until the search reports "0", as every caller does; returns the
@@ -85,17 +85,17 @@ private slots:
     void strokeCodeFindsItsRowAndStopsOnTheRowsLf()
     {
         TableSearch search;
-        search.TextSearch(strokeOne(), u"11000");
+        search.findNextCharacter(strokeOne(), u"11000");
         QCOMPARE(search.found(), QStringLiteral("1"));
         QCOMPARE(search.value(), QStringLiteral("二"));
-        QCOMPARE(search.textSearchCursor(), 16);
+        QCOMPARE(search.characterCursor(), 16);
         QCOMPARE(strokeOne().at(16 - 1), QChar(u'\n'));
 
         // 11000 stands nowhere else (not inside 丰's 11120): the walk ends and
         // the cursor returns to the start; the last value stays.
-        search.TextSearch(strokeOne(), u"11000");
+        search.findNextCharacter(strokeOne(), u"11000");
         QCOMPARE(search.found(), QStringLiteral("0"));
-        QCOMPARE(search.textSearchCursor(), 0);
+        QCOMPARE(search.characterCursor(), 0);
         QCOMPARE(search.value(), QStringLiteral("二"));
     }
 
@@ -108,33 +108,33 @@ private slots:
         QTest::addColumn<QList<int>>("cursors");
 
         QTest::newRow("syllable a, six rows in order")
-            << Op::TextSearch << pinyinOne() << QStringLiteral("a     ")
+            << Op::findNextCharacter << pinyinOne() << QStringLiteral("a     ")
             << QStringLiteral("啊|阿|吖|嗄|腌|锕|") << QList<int>{9, 18, 27, 36, 45, 54};
         QTest::newRow("padded an is not ang nor ban")
-            << Op::TextSearch << pinyinOne() << QStringLiteral("an    ") << QStringLiteral("安|")
+            << Op::findNextCharacter << pinyinOne() << QStringLiteral("an    ") << QStringLiteral("安|")
             << QList<int>{63};
         QTest::newRow("bare an matches inside an, ang, ban and dang")
-            << Op::TextSearch << pinyinOne() << QStringLiteral("an") << QStringLiteral("安|昂|b|d|")
+            << Op::findNextCharacter << pinyinOne() << QStringLiteral("an") << QStringLiteral("安|昂|b|d|")
             << QList<int>{59, 68, 78, 96};
         QTest::newRow("upper case is not folded")
-            << Op::TextSearch << pinyinOne() << QStringLiteral("A     ") << QString() << QList<int>{};
+            << Op::findNextCharacter << pinyinOne() << QStringLiteral("A     ") << QString() << QList<int>{};
         QTest::newRow("last stroke row leaves the cursor at the end")
-            << Op::TextSearch << strokeOne() << QStringLiteral("15540") << QStringLiteral("瓦|")
+            << Op::findNextCharacter << strokeOne() << QStringLiteral("15540") << QStringLiteral("瓦|")
             << QList<int>{40};
         QTest::newRow("first row reading")
-            << Op::TextSearchf << pinyinOne() << QStringLiteral("啊") << QStringLiteral("a     |")
+            << Op::findNextReading << pinyinOne() << QStringLiteral("啊") << QStringLiteral("a     |")
             << QList<int>{9};
         QTest::newRow("second row reading")
-            << Op::TextSearchf << pinyinOne() << QStringLiteral("阿") << QStringLiteral("a     |")
+            << Op::findNextReading << pinyinOne() << QStringLiteral("阿") << QStringLiteral("a     |")
             << QList<int>{18};
         QTest::newRow("two readings in table order")
-            << Op::TextSearchf << pinyinOne() << QStringLiteral("铛")
+            << Op::findNextReading << pinyinOne() << QStringLiteral("铛")
             << QStringLiteral("cheng |dang  |") << QList<int>{90, 99};
         QTest::newRow("last syllable row stops ten before the end")
-            << Op::TextSearchf << pinyinOne() << QStringLiteral("鲕") << QStringLiteral("er    |")
+            << Op::findNextReading << pinyinOne() << QStringLiteral("鲕") << QStringLiteral("er    |")
             << QList<int>{int(pinyinOne().size()) - 10};
         QTest::newRow("two characters match nothing")
-            << Op::TextSearchf << pinyinOne() << QStringLiteral("啊阿") << QString() << QList<int>{};
+            << Op::findNextReading << pinyinOne() << QStringLiteral("啊阿") << QString() << QList<int>{};
     }
     void walks()
     {
@@ -146,39 +146,39 @@ private slots:
         QTEST(values(hits), "values");
         QTEST(cursors(hits), "cursors");
         // Every finished walk leaves both cursors at the start.
-        QCOMPARE(search.textSearchCursor(), 0);
-        QCOMPARE(search.textSearchfCursor(), 0);
+        QCOMPARE(search.characterCursor(), 0);
+        QCOMPARE(search.readingCursor(), 0);
         QCOMPARE(search.found(), QStringLiteral("0"));
     }
 
     void aMissKeepsTheLastValue()
     {
         TableSearch search;
-        search.TextSearchf(pinyinOne(), u"铛");
-        search.TextSearch(pinyinOne(), u"zhang ");
+        search.findNextReading(pinyinOne(), u"铛");
+        search.findNextCharacter(pinyinOne(), u"zhang ");
         QCOMPARE(search.found(), QStringLiteral("0"));
         QCOMPARE(search.value(), QStringLiteral("cheng "));
-        QCOMPARE(search.textSearchCursor(), 0);
-        QCOMPARE(search.textSearchfCursor(), 90);
+        QCOMPARE(search.characterCursor(), 0);
+        QCOMPARE(search.readingCursor(), 90);
     }
 
     void aSecondWalkStartsFromTheRetainedCursorOfTheSameSearch()
     {
         TableSearch search;
-        search.TextSearch(pinyinOne(), u"a     "); // 啊, cursor 9
-        search.TextSearch(pinyinOne(), u"a     "); // 阿, cursor 18
+        search.findNextCharacter(pinyinOne(), u"a     "); // 啊, cursor 9
+        search.findNextCharacter(pinyinOne(), u"a     "); // 阿, cursor 18
 
-        // TextSearchf keeps its own cursor: it finds 啊 in the first row.
-        search.TextSearchf(pinyinOne(), u"啊");
+        // findNextReading keeps its own cursor: it finds 啊 in the first row.
+        search.findNextReading(pinyinOne(), u"啊");
         QCOMPARE(search.found(), QStringLiteral("1"));
-        QCOMPARE(search.textSearchCursor(), 18);
+        QCOMPARE(search.characterCursor(), 18);
 
-        // TextSearch goes on from 18, whatever table and key it is given: the
+        // findNextCharacter goes on from 18, whatever table and key it is given: the
         // stroke table's 一 (10000) stands in front of that position.
-        search.TextSearch(strokeOne(), u"10000");
+        search.findNextCharacter(strokeOne(), u"10000");
         QCOMPARE(search.found(), QStringLiteral("0"));
-        QCOMPARE(search.textSearchCursor(), 0);
-        search.TextSearch(strokeOne(), u"10000");
+        QCOMPARE(search.characterCursor(), 0);
+        search.findNextCharacter(strokeOne(), u"10000");
         QCOMPARE(search.value(), QStringLiteral("一"));
     }
 
@@ -187,32 +187,32 @@ private slots:
         TableSearch search;
         // A walk left unfinished on a long table, then a call on a shorter one.
         const QString shortTable = strokeTable({{u"一", u"10000"}});
-        walk(search, Op::TextSearch, pinyinOne(), u"a     ");
-        search.TextSearch(pinyinOne(), u"dang  ");
-        QVERIFY(search.textSearchCursor() > shortTable.size());
-        search.TextSearch(shortTable, u"10000");
+        walk(search, Op::findNextCharacter, pinyinOne(), u"a     ");
+        search.findNextCharacter(pinyinOne(), u"dang  ");
+        QVERIFY(search.characterCursor() > shortTable.size());
+        search.findNextCharacter(shortTable, u"10000");
         QCOMPARE(search.found(), QStringLiteral("0"));
-        QCOMPARE(search.textSearchCursor(), 0);
+        QCOMPARE(search.characterCursor(), 0);
 
         // An empty key finds nothing.
-        search.TextSearch(shortTable, u"");
+        search.findNextCharacter(shortTable, u"");
         QCOMPARE(search.found(), QStringLiteral("0"));
-        search.TextSearchf(shortTable, u"");
+        search.findNextReading(shortTable, u"");
         QCOMPARE(search.found(), QStringLiteral("0"));
 
         // A key at the very first position has no character in front.
-        search.TextSearch(shortTable, u"一");
+        search.findNextCharacter(shortTable, u"一");
         QCOMPARE(search.found(), QStringLiteral("1"));
         QCOMPARE(search.value(), QString());
         // A one-character key at the very end has no field behind it.
-        search.TextSearchf(shortTable, u"\n");
+        search.findNextReading(shortTable, u"\n");
         QCOMPARE(search.found(), QStringLiteral("1"));
         QCOMPARE(search.value(), QString());
-        search.TextSearchf(shortTable, u"\n");
+        search.findNextReading(shortTable, u"\n");
         QCOMPARE(search.found(), QStringLiteral("0"));
 
         // Empty table.
-        search.TextSearch(QString(), u"10000");
+        search.findNextCharacter(QString(), u"10000");
         QCOMPARE(search.found(), QStringLiteral("0"));
     }
 };

@@ -1,7 +1,7 @@
 #include "lookup/identificationkey.h"
 #include "lookup/rootpicture.h"
 #include "support/dictionaryfixture.h"
-#include "support/form11fixture.h"
+#include "support/lookupwindowfixture.h"
 #include "support/cellbitmap.h"
 
 #include <QDir>
@@ -40,11 +40,11 @@ QList<CodeRecord> dictionary()
 
 } // namespace
 
-class Form11PicturesTest : public QObject
+class LookupWindowPicturesTest : public QObject
 {
     Q_OBJECT
 
-    static const QImage &root(Form11Fixture &f, int index)
+    static const QImage &root(LookupWindowFixture &f, int index)
     {
         return f.child<RootPicture>(qPrintable(QStringLiteral("Picture1_%1").arg(index)))->image();
     }
@@ -52,7 +52,7 @@ class Form11PicturesTest : public QObject
 private slots:
     void hitFillsEachRootAndEmptiesTheQueryField()
     {
-        Form11Fixture f(dictionary());
+        LookupWindowFixture f(dictionary());
         writeBitmap(f.folder(), QStringLiteral("字"));
         typeText(f.child<QLineEdit>("Text5"), QStringLiteral("字"));
         QCOMPARE(root(f, 0).pixel(10, 10), kBlack);
@@ -64,7 +64,7 @@ private slots:
 
     void identificationKeyShowsItsPictureAndKeepsTheQuery()
     {
-        Form11Fixture f(dictionary());
+        LookupWindowFixture f(dictionary());
         writeBitmap(f.folder(), QStringLiteral("左"));
         typeText(f.child<QLineEdit>("Text5"), QStringLiteral("左"));
         QImage expected(RootPicture::kPixelSize, QImage::Format_RGB32);
@@ -77,7 +77,7 @@ private slots:
 
     void jueErasesTheFourthRootsFillsAsItsQueryIsSet()
     {
-        Form11Fixture f(dictionary());
+        LookupWindowFixture f(dictionary());
         writeBitmap(f.folder(), QStringLiteral("字"));
         writeBitmap(f.folder(), QStringLiteral("倔"));
         auto *box = f.child<QLineEdit>("Text5");
@@ -93,7 +93,7 @@ private slots:
 
     void keyPicturesAreHeldHidden()
     {
-        Form11Fixture f(dictionary());
+        LookupWindowFixture f(dictionary());
         for (int i = 0; i < kIdentificationKeyCount; ++i) {
             const auto *holder = f.child<QLabel>(qPrintable(QStringLiteral("Image13_%1").arg(i)));
             QVERIFY(!holder->isVisible());
@@ -102,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form11PicturesTest)
-#include "test_form11_pictures.moc"
+QTEST_MAIN(LookupWindowPicturesTest)
+#include "test_lookupwindow_pictures.moc"

@@ -4,7 +4,7 @@
 #include "lookup/rootpicture.h"
 #include "platform/simplecombobox.h"
 #include "platform/textholder.h"
-#include "support/form11fixture.h"
+#include "support/lookupwindowfixture.h"
 #include "support/modalwindow.h"
 
 #include <QApplication>
@@ -36,13 +36,13 @@ QStringList comboItems(const QComboBox *box)
 
 } // namespace
 
-class Form11WindowTest : public QObject
+class LookupWindowWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
     void frame()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         QCOMPARE(f.form().windowTitle(), QStringLiteral(" Lorvane 2.8"));
         QCOMPARE(f.form().size(), QSize(614, 338));
         QCOMPARE(f.form().minimumSize(), f.form().maximumSize());
@@ -77,7 +77,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, twips);
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         const QWidget *widget = f.form().findChild<QWidget *>(name);
         QVERIFY(widget);
         QCOMPARE(widget->pos(), QPoint(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0)));
@@ -87,7 +87,7 @@ private slots:
 
     void firstState()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         // Record 1 in the record fields, padding included; nothing else ran.
         QCOMPARE(f.fieldText("Text11"), QStringLiteral("啊"));
         QCOMPARE(f.fieldText("Text12"), QStringLiteral("kbsk"));
@@ -144,7 +144,7 @@ private slots:
     // No visible control has the focus at start; Tab passes the unseen stops.
     void focusOrder()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         QCOMPARE(namedAncestor(QApplication::focusWidget()), QStringLiteral("Text88"));
         const QStringList order = {"Text20", "Text19", "Text18", "Text17", "Text14", "Text13", "Text12",
                                    "Text11", "Text32", "Text31", "Picture1_0", "Picture1_1", "Picture1_2",
@@ -162,7 +162,7 @@ private slots:
     // Typing into the focus holder before the focus moves shows nothing.
     void keysBeforeFocusChangeNothing()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         typeText(QApplication::focusWidget(), QStringLiteral("字"));
         QVERIFY(f.labelText("Label10").isEmpty());
         QVERIFY(f.holderText("Text2bh").isEmpty());
@@ -170,7 +170,7 @@ private slots:
 
     void startWithoutDictionary()
     {
-        Form11Fixture f(QList<CodeRecord>{}, false);
+        LookupWindowFixture f(QList<CodeRecord>{}, false);
         const QFileInfo file(f.folder() + QStringLiteral("/wwbb11.dat"));
         QVERIFY(file.exists());
         QCOMPARE(file.size(), 0);
@@ -183,7 +183,7 @@ private slots:
 
     void linkOpensSiteWithPanelStaying()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         typeText(f.child<QLineEdit>("Text5"), QStringLiteral("的"));
         QVERIFY(f.child<QWidget>("Picture2")->isVisible());
         auto *link = f.child<QLabel>("Label28");
@@ -195,13 +195,13 @@ private slots:
 
     void aboutButtonShowsAboutWindowModally()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         QPointer<QWidget> about;
         const bool shown = whileModal(
             [&] { QTest::mouseClick(f.child<QPushButton>("Command2"), Qt::LeftButton); },
             [&](QWidget *modal) {
                 about = modal;
-                QCOMPARE(modal->objectName(), QStringLiteral("Form16"));
+                QCOMPARE(modal->objectName(), QStringLiteral("AboutWindow"));
                 QCOMPARE(modal->parentWidget(), &f.form());
                 // The query box took the focus before the window opened.
                 QCOMPARE(f.form().focusWidget(), f.child<QWidget>("Text5"));
@@ -219,12 +219,12 @@ private slots:
 
     void closingClosesDictionary()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         QVERIFY(f.form().dictionary().isOpen());
         f.form().close();
         QVERIFY(!f.form().dictionary().isOpen());
     }
 };
 
-QTEST_MAIN(Form11WindowTest)
-#include "test_form11_window.moc"
+QTEST_MAIN(LookupWindowWindowTest)
+#include "test_lookupwindow_window.moc"

@@ -1,7 +1,7 @@
 // Closing the main window: the dictionary closes, the run counter advances,
 // the exit page opens when the count calls for it, and the process ends.
 #include "lookup/siteaddresses.h"
-#include "support/form11fixture.h"
+#include "support/lookupwindowfixture.h"
 
 #include <QFile>
 #include <QLabel>
@@ -16,7 +16,7 @@ QByteArray readAll(const QString &path)
 
 } // namespace
 
-class Form11ExitTest : public QObject
+class LookupWindowExitTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -26,8 +26,8 @@ private slots:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QByteArray>("written");
         QTest::addColumn<QList<QString>>("opened");
-        const QString home = siteaddresses::SiteHomeAddress();
-        const QString dh = siteaddresses::DhPageAddress();
+        const QString home = siteaddresses::homePage();
+        const QString dh = siteaddresses::dhPage();
         QTest::newRow("first exit") << QByteArray() << "14:03:27" << QByteArray("31\r\n") << QList<QString>{};
         QTest::newRow("fifth exit, seconds 7") << QByteArray("34\r\n") << "14:03:27" << QByteArray("35\r\n")
                                               << QList<QString>{home};
@@ -43,7 +43,7 @@ private slots:
         QFETCH(QString, time);
         QFETCH(QByteArray, written);
         QFETCH(QList<QString>, opened);
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         const QString path = f.folder() + QStringLiteral("/ji.txt");
         if (!counter.isEmpty()) {
             QFile file(path);
@@ -65,13 +65,13 @@ private slots:
     // The hidden link carries the "/dh" page and opens it when clicked.
     void hiddenLink()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         auto *label = f.child<QLabel>("Label29");
-        QCOMPARE(label->text(), siteaddresses::DhPageAddress());
+        QCOMPARE(label->text(), siteaddresses::dhPage());
         QTest::mouseClick(label, Qt::LeftButton);
-        QCOMPARE(f.links().addresses, QList<QString>{siteaddresses::DhPageAddress()});
+        QCOMPARE(f.links().addresses, QList<QString>{siteaddresses::dhPage()});
     }
 };
 
-QTEST_MAIN(Form11ExitTest)
-#include "test_form11_exit.moc"
+QTEST_MAIN(LookupWindowExitTest)
+#include "test_lookupwindow_exit.moc"

@@ -1,7 +1,7 @@
 // The query box and the candidate box: what the user types, clicks or
 // releases in them becomes the query; the candidate list follows the
 // candidate box.
-#include "lookup/form11.h"
+#include "lookup/window/lookupwindow.h"
 
 #include "lookup/textpositions.h"
 #include "platform/codepage936.h"
@@ -78,59 +78,59 @@ void select(LockedTextBox *box, qsizetype start, qsizetype length)
 
 } // namespace
 
-void Form11::writeSearchMode(const QString &text)
+void LookupWindow::writeSearchMode(const QString &text)
 {
-    m_label20->setText(text);
+    m_searchMode->setText(text);
 }
 
-void Form11::writeSearchKey(const QString &text)
+void LookupWindow::writeSearchKey(const QString &text)
 {
-    m_text2bh->setText(text);
+    m_searchKeyField->setText(text);
 }
 
-void Form11::writeCandidateBox(const QString &text)
+void LookupWindow::writeCandidateBox(const QString &text)
 {
     {
-        const QSignalBlocker blocker(m_text6);
-        m_text6->setPlainText(text);
+        const QSignalBlocker blocker(m_candidateBox);
+        m_candidateBox->setPlainText(text);
     }
-    CandidateBoxChange();
+    onCandidateBoxChanged();
 }
 
-void Form11::writeCandidateLabel(const QString &text)
+void LookupWindow::writeCandidateLabel(const QString &text)
 {
-    m_label3->setText(text);
-    AcceptCandidate();
+    m_candidateLabel->setText(text);
+    onCandidateLabelChanged();
 }
 
-void Form11::QueryBoxChange()
+void LookupWindow::onQueryBoxChanged()
 {
-    if (trimBlanks(m_text5->text()).isEmpty())
+    if (trimBlanks(m_queryBox->text()).isEmpty())
         return;
-    writeQueryField(firstCharacter(m_text5->text()));
+    writeQueryField(firstCharacter(m_queryBox->text()));
     writeSearchMode(QStringLiteral("1"));
-    writeSearchKey(firstCharacter(m_text5->text()));
-    LookupCharacter();
+    writeSearchKey(firstCharacter(m_queryBox->text()));
+    lookUpQuery();
 }
 
-void Form11::QueryBoxClick()
+void LookupWindow::onQueryBoxClicked()
 {
     clickInBox(false);
 }
 
-void Form11::CandidateBoxClick()
+void LookupWindow::onCandidateBoxClicked()
 {
     clickInBox(true);
 }
 
-void Form11::clickInBox(bool candidateBox)
+void LookupWindow::clickInBox(bool candidateBox)
 {
-    const auto current = [&] { return candidateBox ? selectionOf(m_text6) : selectionOf(m_text5); };
+    const auto current = [&] { return candidateBox ? selectionOf(m_candidateBox) : selectionOf(m_queryBox); };
     const auto setSelection = [&](qsizetype start, qsizetype length) {
         if (candidateBox)
-            select(m_text6, start, length);
+            select(m_candidateBox, start, length);
         else
-            select(m_text5, start, length);
+            select(m_queryBox, start, length);
     };
 
     BoxSelection s = current();
@@ -153,19 +153,19 @@ void Form11::clickInBox(bool candidateBox)
     writeSearchKey(current().selectedText());
 }
 
-void Form11::QueryBoxKeyUp()
+void LookupWindow::onQueryBoxKeyReleased()
 {
     keyUpInBox(false);
 }
 
-void Form11::CandidateBoxKeyUp()
+void LookupWindow::onCandidateBoxKeyReleased()
 {
     keyUpInBox(true);
 }
 
-void Form11::keyUpInBox(bool candidateBox)
+void LookupWindow::keyUpInBox(bool candidateBox)
 {
-    const auto current = [&] { return candidateBox ? selectionOf(m_text6) : selectionOf(m_text5); };
+    const auto current = [&] { return candidateBox ? selectionOf(m_candidateBox) : selectionOf(m_queryBox); };
     const BoxSelection s = current();
     if (s.text.isEmpty() || s.start == 0)
         return;
@@ -175,35 +175,35 @@ void Form11::keyUpInBox(bool candidateBox)
     writeSearchKey(characterAt(again.text, again.start));
 }
 
-void Form11::CandidateBoxChange()
+void LookupWindow::onCandidateBoxChanged()
 {
-    const QString text = m_text6->toPlainText();
-    m_text6->setToolTip(text.isEmpty() ? QString() : kCandidateTip);
+    const QString text = m_candidateBox->toPlainText();
+    m_candidateBox->setToolTip(text.isEmpty() ? QString() : kCandidateTip);
     if (text.isEmpty())
         return;
     QString withoutBlanks = text;
     withoutBlanks.remove(QLatin1Char(' '));
-    m_text1a->setText(withoutBlanks);
+    m_candidatesWithoutBlanks->setText(withoutBlanks);
 
     QStringList rows;
-    const QString candidates = m_text1a->text();
+    const QString candidates = m_candidatesWithoutBlanks->text();
     const qsizetype count = characterCount(candidates);
     for (qsizetype i = 1; i <= count; ++i)
         rows.append(characterAt(candidates, i));
-    m_list1->replaceRows(rows);
+    m_candidateList->replaceRows(rows);
 }
 
-void Form11::PickCandidate()
+void LookupWindow::onCandidateRowChosen()
 {
-    const QListWidgetItem *item = m_list1->currentItem();
+    const QListWidgetItem *item = m_candidateList->currentItem();
     if (!item)
         return; // no chosen row: nothing to take
     writeCandidateLabel(item->text());
 }
 
-void Form11::AcceptCandidate()
+void LookupWindow::onCandidateLabelChanged()
 {
-    const QString caption = m_label3->text();
+    const QString caption = m_candidateLabel->text();
     if (codepage936::recordKey(caption) >= 0)
         return;
     writeQueryField(caption);

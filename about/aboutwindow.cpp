@@ -1,4 +1,4 @@
-#include "about/form16.h"
+#include "about/aboutwindow.h"
 
 #include "lookup/handpointer.h"
 #include "lookup/siteaddresses.h"
@@ -21,12 +21,12 @@ const QString kIconPicture = QStringLiteral(":/pictures/icon.png");
 
 } // namespace
 
-Form16::Form16(QWidget *owner, LinkOpener *linkOpener)
+AboutWindow::AboutWindow(QWidget *owner, LinkOpener *linkOpener)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_linkOpener(linkOpener)
 {
-    setObjectName(QStringLiteral("Form16"));
+    setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(QStringLiteral(" 关于"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(twipsToPixels(5985), twipsToPixels(4185));
@@ -37,12 +37,12 @@ Form16::Form16(QWidget *owner, LinkOpener *linkOpener)
     addBanner();
     addPlainLabel("Label1", 1320, 1350, QStringLiteral("软件名称： Lorvane 2.8"));
     addPlainLabel("Label2", 1320, 1676, QStringLiteral("官方网站： "));
-    addLinkLabel("Label6", 2310, 1676, siteaddresses::SiteHomeAddress(), &Form16::OpenHomePageFromAbout);
+    addLinkLabel("Label6", 2310, 1676, siteaddresses::homePage(), &AboutWindow::openHomePage);
     addPlainLabel("Label3", 1320, 2002, QStringLiteral("联系邮箱： "));
-    addLinkLabel("Label5", 2310, 2002, siteaddresses::ContactMailAddress(), &Form16::OpenContactMail);
-    addPlainLabel("Label4", 1320, 2328, QStringLiteral("联系ＱＱ： ") + siteaddresses::ContactNumber());
+    addLinkLabel("Label5", 2310, 2002, siteaddresses::contactMail(), &AboutWindow::openContactMail);
+    addPlainLabel("Label4", 1320, 2328, QStringLiteral("联系ＱＱ： ") + siteaddresses::contactNumber());
     addPlainLabel("Label8", 1320, 2655, QStringLiteral("其它软件： "));
-    addLinkLabel("Label7", 2310, 2655, siteaddresses::DownloadPageAddress(), &Form16::OpenDownloadPage);
+    addLinkLabel("Label7", 2310, 2655, siteaddresses::downloadPage(), &AboutWindow::openDownloadPage);
 
     // An etched rule: a grey line and, one pixel lower, a white one that
     // ends one pixel short of it.
@@ -52,18 +52,18 @@ Form16::Form16(QWidget *owner, LinkOpener *linkOpener)
     auto *ok = new QPushButton(QStringLiteral("确   定"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(twipsRect(2400, 3660, 1365, 345));
-    connect(ok, &QPushButton::clicked, this, &Form16::CloseAboutWindow);
+    connect(ok, &QPushButton::clicked, this, &AboutWindow::closeWindow);
     ok->setFocus();
 }
 
-void Form16::showModal(QWidget *owner, LinkOpener *linkOpener)
+void AboutWindow::showModal(QWidget *owner, LinkOpener *linkOpener)
 {
-    auto *window = new Form16(owner, linkOpener);
+    auto *window = new AboutWindow(owner, linkOpener);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->exec();
 }
 
-void Form16::keyPressEvent(QKeyEvent *event)
+void AboutWindow::keyPressEvent(QKeyEvent *event)
 {
     // The window has no cancel button: Esc leaves it open.
     if (event->key() == Qt::Key_Escape) {
@@ -73,33 +73,33 @@ void Form16::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void Form16::CloseAboutWindow()
+void AboutWindow::closeWindow()
 {
     close();
 }
 
-void Form16::OpenContactMail()
+void AboutWindow::openContactMail()
 {
-    openLink(QStringLiteral("mailto:") + siteaddresses::ContactMailAddress());
+    openLink(QStringLiteral("mailto:") + siteaddresses::contactMail());
 }
 
-void Form16::OpenHomePageFromAbout()
+void AboutWindow::openHomePage()
 {
-    openLink(siteaddresses::SiteHomeAddress());
+    openLink(siteaddresses::homePage());
 }
 
-void Form16::OpenDownloadPage()
+void AboutWindow::openDownloadPage()
 {
-    openLink(siteaddresses::DownloadPageAddress());
+    openLink(siteaddresses::downloadPage());
 }
 
-void Form16::openLink(const QString &address)
+void AboutWindow::openLink(const QString &address)
 {
     if (m_linkOpener)
         m_linkOpener->open(this, address);
 }
 
-void Form16::addBanner()
+void AboutWindow::addBanner()
 {
     // Shown at its own size from the top-left corner; being wider than the
     // window, its right edge is cut off. Without the picture the place stays
@@ -116,7 +116,7 @@ void Form16::addBanner()
     banner->resize(picture.size());
 }
 
-void Form16::addPlainLabel(const char *name, int left, int top, const QString &text)
+void AboutWindow::addPlainLabel(const char *name, int left, int top, const QString &text)
 {
     auto *label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
@@ -127,8 +127,8 @@ void Form16::addPlainLabel(const char *name, int left, int top, const QString &t
     label->adjustSize();
 }
 
-void Form16::addLinkLabel(const char *name, int left, int top, const QString &text,
-                          void (Form16::*handler)())
+void AboutWindow::addLinkLabel(const char *name, int left, int top, const QString &text,
+                          void (AboutWindow::*handler)())
 {
     auto *label = new ClickableLabel(this);
     label->setTextFormat(Qt::PlainText); // an address is never markup
@@ -146,7 +146,7 @@ void Form16::addLinkLabel(const char *name, int left, int top, const QString &te
     connect(label, &ClickableLabel::clicked, this, handler);
 }
 
-void Form16::addLine(const char *name, int left, int top, int right, int widthPixels,
+void AboutWindow::addLine(const char *name, int left, int top, int right, int widthPixels,
                      const QColor &colour)
 {
     auto *line = new QWidget(this);

@@ -1,6 +1,6 @@
 // The pinyin finder, the character-to-pinyin lookup and the stroke finder:
 // the handlers that read the pickers and search the lookup tables.
-#include "lookup/form11.h"
+#include "lookup/window/lookupwindow.h"
 
 #include "lookup/pinyinkey.h"
 #include "lookup/strokecode.h"
@@ -29,7 +29,7 @@ const QString kFound = QStringLiteral("1");
 
 // --- the tables -------------------------------------------------------------
 
-void Form11::loadTables()
+void LookupWindow::loadTables()
 {
     const TableTexts tables = m_services.tables ? *m_services.tables : loadEmbeddedTables();
     for (int k = 0; k < TableTexts::kCount; ++k) {
@@ -40,148 +40,148 @@ void Form11::loadTables()
 
 // --- the two table searches -------------------------------------------------
 
-void Form11::TextSearch(const TextHolder &table, const QString &key)
+void LookupWindow::findNextCharacter(const TextHolder &table, const QString &key)
 {
-    m_tableSearch.TextSearch(table.text(), key);
+    m_tableSearch.findNextCharacter(table.text(), key);
     publishSearchResult();
 }
 
-void Form11::TextSearchf(const TextHolder &table, const QString &key)
+void LookupWindow::findNextReading(const TextHolder &table, const QString &key)
 {
-    m_tableSearch.TextSearchf(table.text(), key);
+    m_tableSearch.findNextReading(table.text(), key);
     publishSearchResult();
 }
 
-void Form11::publishSearchResult()
+void LookupWindow::publishSearchResult()
 {
-    m_label1bh->setText(m_tableSearch.found());
+    m_searchFound->setText(m_tableSearch.found());
     if (m_tableSearch.hit())
-        m_label2bh->setText(m_tableSearch.value());
+        m_searchValue->setText(m_tableSearch.value());
 }
 
 // --- dispatch by search mode ------------------------------------------------
 
-void Form11::SearchKeyChanged()
+void LookupWindow::onSearchKeyChanged()
 {
-    const QString key = m_text2bh->text();
+    const QString key = m_searchKeyField->text();
     if (trimBlanks(key).isEmpty())
         return;
-    if (m_label20->text() != kCharacterMode) {
+    if (m_searchMode->text() != kCharacterMode) {
         if (const std::optional<int> table = pinyinkey::tableFor(key[0]))
-            FindByPinyin(*table);
+            findBySyllable(*table);
         return;
     }
     if (codepage936::recordKey(key) < 0)
-        LookupPinyin();
+        lookUpReading();
     else
         writePinyinLine(QString());
 }
 
 // --- the pinyin finder ------------------------------------------------------
 
-void Form11::FindByPinyin(int table)
+void LookupWindow::findBySyllable(int table)
 {
-    collectCandidates(*m_pinyinTables[table], *m_text2bh);
+    collectCandidates(*m_pinyinTables[table], *m_searchKeyField);
 }
 
-void Form11::collectCandidates(const TextHolder &table, const TextHolder &keyField)
+void LookupWindow::collectCandidates(const TextHolder &table, const TextHolder &keyField)
 {
     writeCandidateBox(QString());
     for (;;) {
-        TextSearch(table, keyField.text());
-        if (m_label1bh->text() != kFound)
+        findNextCharacter(table, keyField.text());
+        if (m_searchFound->text() != kFound)
             return;
-        writeCandidateBox(m_text6->toPlainText() + m_label2bh->text() + u' ');
+        writeCandidateBox(m_candidateBox->toPlainText() + m_searchValue->text() + u' ');
     }
 }
 
-void Form11::PinyinPickerChanged()
+void LookupWindow::onPinyinPickerEdited()
 {
     searchPickedSyllable();
 }
 
-void Form11::PinyinPickerChosen()
+void LookupWindow::onPinyinPickerChosen()
 {
     if (searchPickedSyllable())
         focusFirstCandidate();
 }
 
-bool Form11::searchPickedSyllable()
+bool LookupWindow::searchPickedSyllable()
 {
-    const QString text = m_combo6->text();
+    const QString text = m_pinyinPicker->text();
     const QString trimmed = trimBlanks(text);
     if (trimmed.isEmpty())
         return false;
     writeSearchMode(kPinyinMode);
     if (const std::optional<QString> key = pinyinkey::searchKey(trimmed))
         writeSearchKey(*key);
-    const QString candidates = m_text6->toPlainText();
+    const QString candidates = m_candidateBox->toPlainText();
     if (candidates.isEmpty())
         return false;
     writePinyinLine(text);
     writeQueryField(firstCharacter(candidates));
-    LookupCharacter();
+    lookUpQuery();
     return true;
 }
 
-void Form11::focusFirstCandidate()
+void LookupWindow::focusFirstCandidate()
 {
-    m_text6->setFocus(Qt::OtherFocusReason);
-    QTextCursor caret = m_text6->textCursor();
-    caret.setPosition(utf16PositionOf(m_text6->toPlainText(), 1));
-    m_text6->setTextCursor(caret);
+    m_candidateBox->setFocus(Qt::OtherFocusReason);
+    QTextCursor caret = m_candidateBox->textCursor();
+    caret.setPosition(utf16PositionOf(m_candidateBox->toPlainText(), 1));
+    m_candidateBox->setTextCursor(caret);
 }
 
-void Form11::fillPinyinPicker()
+void LookupWindow::fillPinyinPicker()
 {
     std::array<QString, TableTexts::kCount> tables;
     for (int k = 0; k < TableTexts::kCount; ++k)
         tables[k] = m_pinyinTables[k]->text();
-    m_combo6->addItems(syllableList(tables));
+    m_pinyinPicker->addItems(syllableList(tables));
 }
 
 // --- character to pinyin ----------------------------------------------------
 
-void Form11::LookupPinyinInTable(int table)
+void LookupWindow::lookUpReadingInTable(int table)
 {
     writePinyinLine(QString());
     for (;;) {
-        TextSearchf(*m_pinyinTables[table], m_text2bh->text());
-        if (m_label1bh->text() != kFound)
+        findNextReading(*m_pinyinTables[table], m_searchKeyField->text());
+        if (m_searchFound->text() != kFound)
             return;
-        writePinyinLine(m_label2bh->text());
+        writePinyinLine(m_searchValue->text());
     }
 }
 
-void Form11::LookupPinyin()
+void LookupWindow::lookUpReading()
 {
     // The first table that holds the character gives its reading.
     const int last = int(m_pinyinTables.size()) - 1;
     for (int table = 0; table < last; ++table) {
-        LookupPinyinInTable(table);
-        if (!m_label24->text().isEmpty())
+        lookUpReadingInTable(table);
+        if (!m_pinyinLine->text().isEmpty())
             return;
     }
-    LookupPinyinInTable(last);
+    lookUpReadingInTable(last);
 }
 
 // --- the stroke finder ------------------------------------------------------
 
-void Form11::StrokePickerChanged()
+void LookupWindow::onStrokePickerChanged()
 {
-    bian();
+    buildStrokeCode();
 }
 
-void Form11::bian()
+void LookupWindow::buildStrokeCode()
 {
     std::array<QString, strokecode::kPickers> texts;
     for (int p = 0; p < strokecode::kPickers; ++p)
         texts[p] = m_strokePickers[p]->currentText();
-    m_text4->setText(strokecode::pickerCharacters(texts));
-    m_text4->setText(strokecode::digits(m_text4->text()));
-    m_text2bhw->setText(m_text4->text());
+    m_strokeCodeScratch->setText(strokecode::pickerCharacters(texts));
+    m_strokeCodeScratch->setText(strokecode::digits(m_strokeCodeScratch->text()));
+    m_strokeKeyField->setText(m_strokeCodeScratch->text());
 
-    const QString candidates = m_text6->toPlainText();
+    const QString candidates = m_candidateBox->toPlainText();
     if (candidates.isEmpty()) {
         writePinyinLine(QString());
         return;
@@ -190,41 +190,41 @@ void Form11::bian()
     writeSearchMode(kCharacterMode);
     writeSearchKey(first);
     writeQueryField(first);
-    LookupCharacter();
+    lookUpQuery();
     focusFirstCandidate();
 }
 
-void Form11::StrokeCodeChanged()
+void LookupWindow::onStrokeKeyChanged()
 {
-    if (const std::optional<int> table = strokecode::tableFor(m_text2bhw->text()))
-        FindByStrokeCode(*table);
+    if (const std::optional<int> table = strokecode::tableFor(m_strokeKeyField->text()))
+        findByStrokeCode(*table);
 }
 
-void Form11::FindByStrokeCode(int table)
+void LookupWindow::findByStrokeCode(int table)
 {
-    collectCandidates(*m_strokeTables[table], *m_text2bhw);
+    collectCandidates(*m_strokeTables[table], *m_strokeKeyField);
 }
 
-void Form11::ShowStrokeHelp()
+void LookupWindow::onStrokeHelpClicked()
 {
-    m_text5->setFocus(Qt::OtherFocusReason);
+    m_queryBox->setFocus(Qt::OtherFocusReason);
     QMessageBox box(QMessageBox::NoIcon, strokehelp::title(), strokehelp::prompt(), QMessageBox::Ok, this);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
-void Form11::connectFinders()
+void LookupWindow::connectFinders()
 {
-    m_text2bhw->setChangeHandler([this] { StrokeCodeChanged(); });
-    connect(m_combo6, &SimpleComboBox::edited, this, &Form11::PinyinPickerChanged);
-    connect(m_combo6, &SimpleComboBox::chosen, this, &Form11::PinyinPickerChosen);
+    m_strokeKeyField->setChangeHandler([this] { onStrokeKeyChanged(); });
+    connect(m_pinyinPicker, &SimpleComboBox::edited, this, &LookupWindow::onPinyinPickerEdited);
+    connect(m_pinyinPicker, &SimpleComboBox::chosen, this, &LookupWindow::onPinyinPickerChosen);
     for (QComboBox *picker : m_strokePickers) {
         // The toolkit's combo box, on leaving a field whose text equals one
         // of its items, chooses that item and reports it as chosen; only the
         // user's own edits and choices may run the finder.
         disconnect(picker->lineEdit(), &QLineEdit::editingFinished, picker, nullptr);
-        connect(picker->lineEdit(), &QLineEdit::textEdited, this, &Form11::StrokePickerChanged);
-        connect(picker, &QComboBox::activated, this, &Form11::StrokePickerChanged);
+        connect(picker->lineEdit(), &QLineEdit::textEdited, this, &LookupWindow::onStrokePickerChanged);
+        connect(picker, &QComboBox::activated, this, &LookupWindow::onStrokePickerChanged);
     }
-    connect(m_command8, &QPushButton::clicked, this, &Form11::ShowStrokeHelp);
+    connect(m_strokeHelpButton, &QPushButton::clicked, this, &LookupWindow::onStrokeHelpClicked);
 }

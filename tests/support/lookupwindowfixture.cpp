@@ -1,4 +1,4 @@
-#include "support/form11fixture.h"
+#include "support/lookupwindowfixture.h"
 
 #include "platform/textholder.h"
 #include "support/dictionaryfixture.h"
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-Form11Fixture::Form11Fixture(const QList<CodeRecord> &records, bool writeDictionary,
+LookupWindowFixture::LookupWindowFixture(const QList<CodeRecord> &records, bool writeDictionary,
                              const std::optional<TableTexts> &tables)
 {
     if (writeDictionary)
@@ -14,13 +14,13 @@ Form11Fixture::Form11Fixture(const QList<CodeRecord> &records, bool writeDiction
     start(tables);
 }
 
-Form11Fixture::Form11Fixture(const QByteArray &dictionaryBytes)
+LookupWindowFixture::LookupWindowFixture(const QByteArray &dictionaryBytes)
 {
     fixture::writeDictionaryBytes(m_dir.path(), dictionaryBytes);
     start();
 }
 
-void Form11Fixture::start(const std::optional<TableTexts> &tables)
+void LookupWindowFixture::start(const std::optional<TableTexts> &tables)
 {
     MainWindowServices services;
     services.programFolder = m_dir.path();
@@ -29,24 +29,24 @@ void Form11Fixture::start(const std::optional<TableTexts> &tables)
     // Closing the window must not stop the test's own event loops.
     services.endProcess = [this] { ++m_processEndings; };
     services.tables = tables;
-    m_form = std::make_unique<Form11>(services);
+    m_form = std::make_unique<LookupWindow>(services);
     m_form->show();
     m_form->activateWindow();
     if (!QTest::qWaitForWindowActive(m_form.get()))
         qWarning("the main window did not become active");
 }
 
-QString Form11Fixture::labelText(const char *name) const
+QString LookupWindowFixture::labelText(const char *name) const
 {
     return child<QLabel>(name)->text();
 }
 
-QString Form11Fixture::fieldText(const char *name) const
+QString LookupWindowFixture::fieldText(const char *name) const
 {
     return child<QLineEdit>(name)->text();
 }
 
-QString Form11Fixture::holderText(const char *name) const
+QString LookupWindowFixture::holderText(const char *name) const
 {
     return child<TextHolder>(name)->text();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookup/form11.h"
+#include "lookup/window/lookupwindow.h"
 #include "support/recordinglinkopener.h"
 
 #include <QTemporaryDir>
@@ -13,17 +13,17 @@ class QLineEdit;
 class TextHolder;
 
 // A main window over a temporary program folder, shown and active.
-class Form11Fixture
+class LookupWindowFixture
 {
 public:
     // Writes the records as the folder's dictionary first (none: no file).
     // The window searches the given lookup tables, or the embedded ones.
-    explicit Form11Fixture(const QList<CodeRecord> &records = {}, bool writeDictionary = true,
+    explicit LookupWindowFixture(const QList<CodeRecord> &records = {}, bool writeDictionary = true,
                            const std::optional<TableTexts> &tables = std::nullopt);
     // The dictionary file holds exactly these bytes.
-    explicit Form11Fixture(const QByteArray &dictionaryBytes);
+    explicit LookupWindowFixture(const QByteArray &dictionaryBytes);
 
-    Form11 &form() { return *m_form; }
+    LookupWindow &form() { return *m_form; }
     QString folder() const { return m_dir.path(); }
     RecordingLinkOpener &links() { return m_links; }
     // The clock the window reads, as text.
@@ -50,7 +50,7 @@ private:
     RecordingLinkOpener m_links;
     QString m_timeOfDay = QStringLiteral("12:00:00");
     int m_processEndings = 0;
-    std::unique_ptr<Form11> m_form;
+    std::unique_ptr<LookupWindow> m_form;
 };
 
 // Types text into the widget, one key press and release a character, as a

@@ -6,7 +6,7 @@
 #include "platform/textboxes.h"
 #include "support/dictionaryfixture.h"
 #include "support/fixturetables.h"
-#include "support/form11fixture.h"
+#include "support/lookupwindowfixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -55,7 +55,7 @@ public:
     {
     }
 
-    Form11Fixture f;
+    LookupWindowFixture f;
 
     SimpleComboBox *pinyinPicker() { return f.child<SimpleComboBox>("Combo6"); }
     QComboBox *strokePicker(int n) { return f.child<QComboBox>(QByteArray("Combo" + QByteArray::number(n)).constData()); }
@@ -124,7 +124,7 @@ public:
 
 } // namespace
 
-class Form11FindersTest : public QObject
+class LookupWindowFindersTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -423,5 +423,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form11FindersTest)
-#include "test_form11_finders.moc"
+QTEST_MAIN(LookupWindowFindersTest)
+#include "test_lookupwindow_finders.moc"

@@ -2,7 +2,7 @@
 // user drives them.
 #include "platform/listbox.h"
 #include "platform/textboxes.h"
-#include "support/form11fixture.h"
+#include "support/lookupwindowfixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,13 +31,13 @@ QPoint queryBoxPoint(QLineEdit *box, int pos)
 
 } // namespace
 
-class Form11QueryBoxesTest : public QObject
+class LookupWindowQueryBoxesTest : public QObject
 {
     Q_OBJECT
 private slots:
     void typingLooksUpTheNewCharacter()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         auto *box = f.child<QLineEdit>("Text5");
         typeText(box, QStringLiteral("字"));
         QCOMPARE(f.labelText("Label4"), QStringLiteral("字"));
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, searchKey);
         QFETCH(bool, panel);
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         f.child<QLineEdit>("Text5")->insert(pasted);
         QCOMPARE(f.labelText("Label4"), shown);
         QCOMPARE(f.holderText("Text2bh"), searchKey);
@@ -92,7 +92,7 @@ private slots:
 
     void clickInTheQueryBox()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         auto *box = f.child<QLineEdit>("Text5");
         box->insert(QStringLiteral("字 爸"));
         QList<QPoint> at; // just right of each caret position
@@ -135,7 +135,7 @@ private slots:
 
     void keyReleaseAtTheStartDoesNothing()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         auto *box = f.child<QLineEdit>("Text5");
         box->insert(QStringLiteral("字"));
         f.form().writeSearchKey(QStringLiteral("mark"));
@@ -147,7 +147,7 @@ private slots:
 
     void candidateBoxKeepsTheListInStep()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         auto *box = f.child<LockedTextBox>("Text6");
         auto *list = f.child<ListBox>("List1");
         f.form().writeCandidateBox(QString());
@@ -170,7 +170,7 @@ private slots:
 
     void clickInTheCandidateBox()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         auto *box = f.child<LockedTextBox>("Text6");
         f.form().writeCandidateBox(QStringLiteral("字 啊 "));
 
@@ -197,7 +197,7 @@ private slots:
 
     void arrowKeysInTheCandidateBox()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         auto *box = f.child<LockedTextBox>("Text6");
         f.form().writeCandidateBox(QStringLiteral("字 啊 "));
         box->setFocus();
@@ -217,7 +217,7 @@ private slots:
     // arrow key makes the chosen candidate the query.
     void tabIntoTheCandidateList()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         f.form().writeCandidateBox(QStringLiteral("字 爸 "));
         auto *query = f.child<QLineEdit>("Text5");
         query->setFocus();
@@ -238,7 +238,7 @@ private slots:
 
     void singleByteCandidateIsNotTaken()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         f.form().writeCandidateBox(QStringLiteral("1 2 "));
         f.form().writeSearchKey(QStringLiteral("mark"));
         f.child<ListBox>("List1")->setCurrentRow(0);
@@ -248,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form11QueryBoxesTest)
-#include "test_form11_queryboxes.moc"
+QTEST_MAIN(LookupWindowQueryBoxesTest)
+#include "test_lookupwindow_queryboxes.moc"

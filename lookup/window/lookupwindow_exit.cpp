@@ -1,12 +1,12 @@
 // Closing the main window.
-#include "lookup/form11.h"
+#include "lookup/window/lookupwindow.h"
 
 #include "lookup/runcounter.h"
 #include "platform/timeofday.h"
 
 #include <QCoreApplication>
 
-void Form11::UnloadMainWindow()
+void LookupWindow::unload()
 {
     m_dictionary.close();
 
@@ -16,10 +16,10 @@ void Form11::UnloadMainWindow()
     const QString time = m_services.timeOfDay ? m_services.timeOfDay() : timeofday::now();
     switch (runcounter::exitPage(count, time)) {
     case runcounter::ExitPage::HomePage:
-        OpenHomePage();
+        openHomePage();
         break;
     case runcounter::ExitPage::DhPage:
-        OpenDhPage();
+        openDhPage();
         break;
     case runcounter::ExitPage::None:
         break;

@@ -1,8 +1,8 @@
 // The code lookup as the window shows it: hits, misses, the query field
-// and Command6.
+// and the parked lookup button.
 #include "lookup/rootpicture.h"
 #include "support/dictionaryfixture.h"
-#include "support/form11fixture.h"
+#include "support/lookupwindowfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 
 namespace {
 
-void givePictures(Form11Fixture &f)
+void givePictures(LookupWindowFixture &f)
 {
     QImage image(20, 20, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -18,7 +18,7 @@ void givePictures(Form11Fixture &f)
         f.child<RootPicture>(qPrintable(QStringLiteral("Picture1_%1").arg(i)))->assignPicture(image);
 }
 
-bool picturesCleared(Form11Fixture &f)
+bool picturesCleared(LookupWindowFixture &f)
 {
     for (int i = 0; i < 4; ++i)
         if (!f.child<RootPicture>(qPrintable(QStringLiteral("Picture1_%1").arg(i)))->assignedPicture().isNull())
@@ -28,7 +28,7 @@ bool picturesCleared(Form11Fixture &f)
 
 } // namespace
 
-class Form11LookupTest : public QObject
+class LookupWindowLookupTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -47,7 +47,7 @@ private slots:
         QFETCH(QString, query);
         QFETCH(int, record);
         QFETCH(QString, codeLine);
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         f.form().writeQueryField(query);
         QCOMPARE(int(f.form().currentRecord()), record);
         QCOMPARE(f.labelText("Label10"), codeLine);
@@ -66,7 +66,7 @@ private slots:
     // The scratch boxes hold the last low-end (or middle) and high-end reads.
     void scratchBoxesFollowTheSearch()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         f.form().writeQueryField(QStringLiteral("字"));
         QCOMPARE(f.fieldText("Text31"), QStringLiteral("字"));
         QCOMPARE(f.fieldText("Text32"), QStringLiteral("左"));
@@ -74,7 +74,7 @@ private slots:
 
     void missClearsAndHitRestores()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         f.form().writeQueryField(QStringLiteral("字"));
         f.form().writePinyinLine(QStringLiteral("zi    "));
         givePictures(f);
@@ -96,10 +96,10 @@ private slots:
     }
 
     // An empty query field reads nothing; a blank one starts nothing by
-    // itself, but Command6 looks it up (key 32) and misses.
+    // itself, but the parked lookup button looks it up (key 32) and misses.
     void emptyAndBlankQueries()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         f.form().writeQueryField(QStringLiteral("字"));
         auto *command6 = f.child<QPushButton>("Command6");
         QTest::keyClick(command6, Qt::Key_Space);
@@ -118,7 +118,7 @@ private slots:
     // A character typed into the unseen query field is looked up.
     void typingIntoTheQueryField()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         typeText(f.child<QLineEdit>("Text23"), QStringLiteral("左"));
         QCOMPARE(f.labelText("Label4"), QStringLiteral("左"));
         QVERIFY(f.fieldText("Text23").isEmpty());
@@ -126,7 +126,7 @@ private slots:
 
     void letterAgainstChineseDictionaryMisses()
     {
-        Form11Fixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary());
         f.form().writeQueryField(QStringLiteral("a"));
         QVERIFY(f.child<QWidget>("Picture2")->isVisible());
     }
@@ -141,7 +141,7 @@ private slots:
         invalid[4] = char(0xFF);
         const QByteArray bytes = invalid + fixture::record("啊", "kbsk", "", "kbsk").toBytes() + QByteArray(CodeRecord::kSize, '\0')
                                  + fixture::record("座", "yaww", "", "yaww").toBytes() + fixture::record("字").toBytes().left(150);
-        Form11Fixture f(bytes);
+        LookupWindowFixture f(bytes);
         QCOMPARE(f.fieldText("Text12").size(), 4); // record 1 shown, bad bytes and all
         for (const char *query : {"字", "的", "\u00ff", "a", "\U0001F600"}) {
             f.form().writeQueryField(QString::fromUtf8(query));
@@ -155,12 +155,12 @@ private slots:
 
     void emptyDictionaryAlwaysMisses()
     {
-        Form11Fixture f(QList<CodeRecord>{});
+        LookupWindowFixture f(QList<CodeRecord>{});
         f.form().writeQueryField(QStringLiteral("字"));
         QVERIFY(f.child<QWidget>("Picture2")->isVisible());
         QVERIFY(f.fieldText("Text11").isEmpty());
     }
 };
 
-QTEST_MAIN(Form11LookupTest)
-#include "test_form11_lookup.moc"
+QTEST_MAIN(LookupWindowLookupTest)
+#include "test_lookupwindow_lookup.moc"

@@ -1,0 +1,17 @@
+// The main window's two link labels.
+#include "lookup/window/lookupwindow.h"
+
+#include "lookup/siteaddresses.h"
+#include "platform/linkopener.h"
+
+void LookupWindow::openHomePage()
+{
+    if (m_services.linkOpener)
+        m_services.linkOpener->open(this, siteaddresses::homePage());
+}
+
+void LookupWindow::openDhPage()
+{
+    if (m_services.linkOpener)
+        m_services.linkOpener->open(this, siteaddresses::dhPage());
+}
