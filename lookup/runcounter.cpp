@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace runcounter {
 
 namespace {
@@ -17,6 +19,30 @@ const QString kFileName = QStringLiteral("ji.txt");
 // A hand-edited file may be anything; only the start of its first line
 // matters, so reading stops well before a hostile size could.
 constexpr qint64 kLongestLineRead = 64 * 1024;
+
+// Every whole number up to 2^53 is exact in a double, and beyond it adding
+// one no longer changes the number: the count stops there.
+constexpr double kLargestCount = 9007199254740992.0;
+
+constexpr int kSignificantDigits = 15;
+
+// The count in plain decimal digits, never with an exponent: at most 15
+// significant digits, a full stop and the fraction only when there is one.
+// From 1e15 on no fraction fits in those digits, so the count is whole.
+QString countText(double count)
+{
+    const double kept = std::min(count, kLargestCount); // also takes infinity
+    const int wholeDigits = int(QString::number(qint64(kept)).size());
+    const int decimals = std::max(0, kSignificantDigits - wholeDigits);
+    QString text = QString::number(kept, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
 
 bool writeCount(const QString &path, const QString &count)
 {
@@ -67,7 +93,7 @@ QString nextCount(const QString &item)
 {
     const double number = leadingNumber(item);
     const double current = number < 0.0 ? 100.0 : number;
-    return QString::number(current + 1.0, 'g', 15);
+    return countText(current + 1.0);
 }
 
 QString advance(const QString &programFolder)

@@ -23,8 +23,15 @@ QString advance(const QString &programFolder);
 QString firstItem(const QString &line);
 
 // The count that follows the text of an item: the item's number plus one,
-// 101 for a negative number. At most 15 significant digits, a full stop and
-// a fraction only when there is one.
+// 101 for a negative number. Written in plain decimal digits, never with an
+// exponent: at most 15 significant digits, a full stop and a fraction only
+// when there is one (a count of 1e15 or more is whole, rounded to it).
+//
+// The count stops at 9007199254740992 (2^53), the last number up to which
+// every whole number is exact in a double: a larger number in the file (a
+// hand edit, or one too large for a double such as 1e400) is taken as that
+// count, and it then stays there. It ends in 2, so a stopped counter opens
+// no page.
 QString nextCount(const QString &item);
 
 enum class ExitPage { None, HomePage, DhPage };

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,6 +101,62 @@ private slots:
                  page);
         // Nothing is left beside the counter.
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ji.txt"});
+    }
+
+    // The text written back is plain decimal digits for every count, up to
+    // the largest one a double counts exactly; beyond it the count stops.
+    void nextCount_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("15 digits reach 1e15") << "999999999999999" << "1000000000000000";
+        QTest::newRow("1e+15 as an earlier version wrote it") << "1e+15" << "1000000000000001";
+        QTest::newRow("16 digits go on counting") << "1234567890123455" << "1234567890123456";
+        QTest::newRow("last exact step") << "9007199254740991" << "9007199254740992";
+        QTest::newRow("stopped") << "9007199254740992" << "9007199254740992";
+        QTest::newRow("20 digits stop") << "12345678901234567890" << "9007199254740992";
+        QTest::newRow("too large for a double") << "1e400" << "9007199254740992";
+        QTest::newRow("too small for a double") << "-1e400" << "101";
+        QTest::newRow("fraction rounded into 1e15") << "999999999999998.6" << "1000000000000000";
+        QTest::newRow("15 significant digits") << "1.23456789012345678" << "2.23456789012346";
+        QTest::newRow("fraction without noise") << "0.1" << "1.1";
+        QTest::newRow("fraction that rounds to whole") << "98.99999999999999" << "100";
+    }
+    void nextCount()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, count);
+        QCOMPARE(runcounter::nextCount(item), count);
+    }
+
+    // Exit after exit from large or hand-edited counts: every file is plain
+    // digits, and pages open no more often than once in ten exits.
+    void largeCountsStaySound_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("near the stop") << QByteArray("9007199254740980\r\n");
+        QTest::newRow("20 digits") << QByteArray("12345678901234567895\r\n");
+        QTest::newRow("1e400") << QByteArray("1e400\r\n");
+        QTest::newRow("1e+15") << QByteArray("1e+15\r\n");
+        QTest::newRow("fraction near 1e15") << QByteArray("999999999999994.5\r\n");
+    }
+    void largeCountsStaySound()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("ji.txt"));
+        writeAll(path, content);
+        const QRegularExpression plainCount(QStringLiteral("^[0-9]+(\\.[0-9]+)?\r\n$"));
+        int pages = 0;
+        for (int exit = 0; exit < 30; ++exit) {
+            const QString count = runcounter::advance(folder.path());
+            const QByteArray written = readAll(path);
+            QVERIFY2(plainCount.match(QString::fromLatin1(written)).hasMatch(), written.constData());
+            QCOMPARE(written, count.toLatin1() + "\r\n");
+            if (runcounter::exitPage(count, QStringLiteral("12:00:00")) != runcounter::ExitPage::None)
+                ++pages;
+        }
+        QVERIFY2(pages <= 3, qPrintable(QString::number(pages)));
     }
 
     void exitPage_data()
