@@ -2,6 +2,7 @@
 
 #include "platform/codepage936.h"
 #include "platform/leadingnumber.h"
+#include "platform/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace runcounter {
 
@@ -61,12 +63,17 @@ bool writeCount(const QString &path, const QString &count)
     return file.commit();
 }
 
-QString readFirstLine(const QString &path)
+// The first line of the counter file, or nothing when it cannot be read:
+// no permission, or something other than a regular file in its place (a
+// FIFO or a folder), which is never waited on.
+std::optional<QString> readFirstLine(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
+    QFile file;
+    if (!openRegularFile(file, path, QIODevice::ReadOnly))
+        return std::nullopt;
     const QByteArray start = file.read(kLongestLineRead);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     qsizetype end = 0;
     while (end < start.size() && start.at(end) != '\r' && start.at(end) != '\n')
         ++end;
@@ -99,15 +106,20 @@ QString nextCount(const QString &item)
 QString advance(const QString &programFolder)
 {
     const QString path = QDir(programFolder).filePath(kFileName);
-    QString line;
-    if (QFileInfo::exists(path)) {
-        line = readFirstLine(path);
-    } else {
-        // A new counter starts at 30, whether or not the folder takes it.
-        line = QStringLiteral("30");
-        writeCount(path, line);
+    if (!QFileInfo::exists(path)) {
+        // A new counter starts at 30; the count after it is what the file is
+        // created with, whether or not the folder takes it.
+        const QString count = nextCount(QStringLiteral("30"));
+        writeCount(path, count);
+        return count;
     }
-    const QString count = nextCount(firstItem(line));
+    const std::optional<QString> line = readFirstLine(path);
+    if (!line) {
+        // A counter that cannot be read counts as empty text, but is left
+        // as it is: writing over it would lose the count it still holds.
+        return nextCount(QString());
+    }
+    const QString count = nextCount(firstItem(*line));
     writeCount(path, count);
     return count;
 }

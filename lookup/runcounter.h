@@ -6,15 +6,18 @@
 // exit, and the rule that picks the page opened on some exits.
 namespace runcounter {
 
-// Advances the counter in programFolder: a missing ji.txt is first created
-// holding "30"; the first item of its first line is read, a negative number
-// is replaced by 100, one is added, and the new count is written back
-// followed by CR LF. Returns the new count's text.
+// Advances the counter in programFolder: a missing ji.txt is created holding
+// the count after 30; otherwise the first item of its first line is read, a
+// negative number is replaced by 100, one is added, and the new count is
+// written back followed by CR LF. Returns the new count's text, which is
+// formed in memory even when it cannot be kept.
 //
-// The new content goes to a temporary file in the same folder that is then
-// renamed over ji.txt, so a crash or a full disk leaves either the old count
-// or the new one, never an empty or cut file. When the folder cannot be
-// written the count is still formed in memory and returned.
+// The count is written through a temporary file renamed over ji.txt, so a
+// crash or a full disk leaves either the old count or the new one, never an
+// empty or cut file; when the folder cannot be written the count is not
+// kept. A ji.txt that cannot be read
+// (no permission, or a FIFO or a folder in its place, never waited on) counts
+// as empty text and is left exactly as it is.
 QString advance(const QString &programFolder);
 
 // The first item of a line as the counter reads it: leading blanks skipped,

@@ -7,8 +7,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <future>
+#include <optional>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +61,106 @@ private:
     rlimit m_saved {};
     void (*m_savedHandler)(int) = nullptr;
 };
+
+// A program folder that an unprivileged user can reach: the temporary
+// folder itself is open to all, the program folder inside it takes the mode
+// a case gives it.
+class ProgramFolder
+{
+public:
+    ProgramFolder()
+    {
+        ::chmod(QFile::encodeName(m_root.path()).constData(), 0755);
+        QDir(m_root.path()).mkdir(QStringLiteral("program"));
+    }
+    ~ProgramFolder()
+    {
+        // Let the temporary folder be removed whatever a case left.
+        ::chmod(QFile::encodeName(path()).constData(), 0755);
+    }
+    ProgramFolder(const ProgramFolder &) = delete;
+    ProgramFolder &operator=(const ProgramFolder &) = delete;
+
+    QString path() const { return m_root.filePath(QStringLiteral("program")); }
+    QString counter() const { return m_root.filePath(QStringLiteral("program/ji.txt")); }
+    QStringList entries() const
+    {
+        return QDir(path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status{};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
+void setMode(const QString &path, mode_t mode)
+{
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+const QStringList kAsNobody{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                            QStringLiteral("--clear-groups")};
+
+// One exit of the counter run by this program started again as nobody.
+QString advanceAsNobody(const QString &folder, bool diskFull, QString *failure = nullptr)
+{
+    QProcess process;
+    QStringList arguments = kAsNobody;
+    arguments << QCoreApplication::applicationFilePath() << QStringLiteral("--advance") << folder;
+    if (diskFull)
+        arguments << QStringLiteral("--disk-full");
+    process.start(QStringLiteral("setpriv"), arguments);
+    const bool finished = process.waitForFinished(20000);
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return QString::fromLatin1(process.readAllStandardOutput());
+    if (!finished)
+        process.kill();
+    const QString why = process.error() == QProcess::FailedToStart
+                            ? QStringLiteral("setpriv cannot be started")
+                            : QStringLiteral("exit code %1: %2").arg(process.exitCode())
+                                  .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+    if (failure)
+        *failure = why;
+    return QStringLiteral("<no count: %1>").arg(why);
+}
+
+// Why permission cases cannot run here, or an empty text when they can.
+// Root passes every permission check, so as root the counter runs as nobody
+// through setpriv; that needs setpriv, the right to change user, and a
+// program and temporary folder that nobody can reach.
+QString unprivilegedRunUnavailable()
+{
+    if (::geteuid() != 0)
+        return QString();
+    static const QString reason = [] {
+        const ProgramFolder probe;
+        setMode(probe.path(), 0777);
+        QString failure;
+        const QString count = advanceAsNobody(probe.path(), false, &failure);
+        if (count == QLatin1String("31") && readAll(probe.counter()) == "31\r\n")
+            return QString();
+        return QStringLiteral("running as root, and this program cannot run as nobody through setpriv (%1)")
+            .arg(failure.isEmpty() ? count : failure);
+    }();
+    return reason;
+}
+
+// One exit as a user without privileges: in this process when it already
+// runs as one, otherwise as nobody.
+QString advanceUnprivileged(const QString &folder, bool diskFull)
+{
+    if (::geteuid() == 0)
+        return advanceAsNobody(folder, diskFull);
+    std::optional<FileSizeLimit> limit;
+    if (diskFull)
+        limit.emplace();
+    return runcounter::advance(folder);
+}
 
 } // namespace
 
@@ -213,6 +324,92 @@ private slots:
         QCOMPARE(readAll(notAFolder), QByteArray("x"));
     }
 
+    // Folders and counters a user may meet, run without privileges: the
+    // count moves on wherever ji.txt can be written at all, and a counter
+    // that cannot be read is left exactly as it was.
+    void permissions_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("counterMode"); // -1: no ji.txt
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QByteArray>("written"); // empty: ji.txt missing
+        QTest::newRow("neither folder nor counter writable")
+            << 0555 << 0444 << QByteArray("34\r\n") << false << "35" << QByteArray("34\r\n");
+        QTest::newRow("missing, folder takes no file")
+            << 0555 << -1 << QByteArray() << false << "31" << QByteArray();
+        QTest::newRow("unreadable counter, open folder")
+            << 0777 << 0222 << QByteArray("34\r\n") << false << "1" << QByteArray("34\r\n");
+        QTest::newRow("unreadable counter, closed folder")
+            << 0555 << 0222 << QByteArray("34\r\n") << false << "1" << QByteArray("34\r\n");
+    }
+    void permissions()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(int, counterMode);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, diskFull);
+        QFETCH(QString, count);
+        QFETCH(QByteArray, written);
+        const QString unavailable = unprivilegedRunUnavailable();
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable(unavailable));
+
+        const ProgramFolder folder;
+        if (counterMode >= 0) {
+            writeAll(folder.counter(), content);
+            setMode(folder.counter(), mode_t(counterMode));
+        }
+        setMode(folder.path(), mode_t(folderMode));
+
+        QCOMPARE(advanceUnprivileged(folder.path(), diskFull), count);
+
+        setMode(folder.path(), 0755);
+        if (counterMode < 0) {
+            QVERIFY(folder.entries().isEmpty());
+            return;
+        }
+        QCOMPARE(folder.entries(), QStringList{"ji.txt"});
+        QCOMPARE(modeOf(folder.counter()) & 07777, mode_t(counterMode));
+        setMode(folder.counter(), 0644);
+        QCOMPARE(readAll(folder.counter()), written);
+    }
+
+    // A FIFO or a folder named ji.txt counts as a counter that cannot be
+    // read: the exit neither waits on it nor replaces it.
+    void notARegularFile_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("folder") << false;
+    }
+    void notARegularFile()
+    {
+        QFETCH(bool, fifo);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("ji.txt"));
+        const QByteArray nativePath = QFile::encodeName(path);
+        QCOMPARE(fifo ? ::mkfifo(nativePath.constData(), 0666) : ::mkdir(nativePath.constData(), 0755), 0);
+
+        std::future<QString> exit = std::async(std::launch::async, [&] { return runcounter::advance(folder.path()); });
+        const bool hung = exit.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
+        if (hung && fifo) {
+            // Open both ends once, so that a waiting open returns and the
+            // test ends instead of hanging.
+            const int release = ::open(nativePath.constData(), O_RDWR | O_NONBLOCK);
+            ::close(release);
+        }
+        const QString count = exit.get();
+        QVERIFY2(!hung, "the exit waited on ji.txt");
+        QCOMPARE(count, QStringLiteral("1"));
+        QVERIFY(fifo ? S_ISFIFO(modeOf(path)) : S_ISDIR(modeOf(path)));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"ji.txt"});
+        if (!fifo)
+            QVERIFY(QDir(path).isEmpty());
+    }
+
     void timeFormat_data()
     {
         QTest::addColumn<QString>("format");
@@ -244,5 +441,23 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(RunCounterTest)
+// Started as "--advance FOLDER [--disk-full]", the program makes one exit of
+// the counter in FOLDER and prints the count: the permission cases run it so
+// as an unprivileged user.
+int main(int argc, char *argv[])
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--advance") == 0) {
+        std::optional<FileSizeLimit> limit;
+        if (argc >= 4 && qstrcmp(argv[3], "--disk-full") == 0)
+            limit.emplace();
+        const QString count = runcounter::advance(QFile::decodeName(argv[2]));
+        limit.reset();
+        std::fputs(count.toLatin1().constData(), stdout);
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    RunCounterTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_runcounter.moc"
