@@ -1,13 +1,13 @@
 #include "lookup/runcounter.h"
 
 #include "platform/codepage936.h"
+#include "platform/filerewrite.h"
 #include "platform/leadingnumber.h"
 #include "platform/regularfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <optional>
@@ -48,19 +48,7 @@ QString countText(double count)
 
 bool writeCount(const QString &path, const QString &count)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray line = codepage936::encode(count) + QByteArrayLiteral("\r\n");
-    // commit() does not notice a buffered write that fails while it closes
-    // the file, and would rename a short file over the counter: flush first
-    // and give up on any failure.
-    if (file.write(line) != line.size() || !file.flush()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return rewriteFile(path, codepage936::encode(count) + QByteArrayLiteral("\r\n"));
 }
 
 // The first line of the counter file, or nothing when it cannot be read:

@@ -12,10 +12,9 @@ namespace runcounter {
 // written back followed by CR LF. Returns the new count's text, which is
 // formed in memory even when it cannot be kept.
 //
-// The count is written through a temporary file renamed over ji.txt, so a
-// crash or a full disk leaves either the old count or the new one, never an
-// empty or cut file; when the folder cannot be written the count is not
-// kept. A ji.txt that cannot be read
+// The count is written through a temporary file renamed over ji.txt, or in
+// place where the folder takes no new file but ji.txt can be written; when
+// neither can be done the count is not kept. A ji.txt that cannot be read
 // (no permission, or a FIFO or a folder in its place, never waited on) counts
 // as empty text and is left exactly as it is.
 QString advance(const QString &programFolder);

@@ -335,6 +335,15 @@ private slots:
         QTest::addColumn<bool>("diskFull");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QByteArray>("written"); // empty: ji.txt missing
+        const QByteArray longLine("44,a note\r\nsecond line\r\n");
+        QTest::newRow("folder takes no file, counter writable")
+            << 0555 << 0666 << QByteArray("34\r\n") << false << "35" << QByteArray("35\r\n");
+        QTest::newRow("in place, shorter than before")
+            << 0555 << 0666 << longLine << false << "45" << QByteArray("45\r\n");
+        QTest::newRow("in place, longer than before")
+            << 0555 << 0666 << QByteArray("99\r\n") << false << "100" << QByteArray("100\r\n");
+        QTest::newRow("in place, disk full")
+            << 0555 << 0666 << longLine << true << "45" << longLine;
         QTest::newRow("neither folder nor counter writable")
             << 0555 << 0444 << QByteArray("34\r\n") << false << "35" << QByteArray("34\r\n");
         QTest::newRow("missing, folder takes no file")
@@ -343,6 +352,11 @@ private slots:
             << 0777 << 0222 << QByteArray("34\r\n") << false << "1" << QByteArray("34\r\n");
         QTest::newRow("unreadable counter, closed folder")
             << 0555 << 0222 << QByteArray("34\r\n") << false << "1" << QByteArray("34\r\n");
+        // Run as nobody, the counter is root's: the folder takes the temporary
+        // file but refuses its rename over a file of another user. (Run by
+        // the counter's own user, the rename is allowed.)
+        QTest::newRow("sticky folder, counter of another user")
+            << 01777 << 0666 << QByteArray("34\r\n") << false << "35" << QByteArray("35\r\n");
     }
     void permissions()
     {
@@ -374,6 +388,24 @@ private slots:
         QCOMPARE(modeOf(folder.counter()) & 07777, mode_t(counterMode));
         setMode(folder.counter(), 0644);
         QCOMPARE(readAll(folder.counter()), written);
+    }
+
+    // The case as users met it: a counter holding 34 in a folder that takes
+    // no new file opened a page at every exit and never moved on.
+    void readOnlyFolderKeepsCounting()
+    {
+        const QString unavailable = unprivilegedRunUnavailable();
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable(unavailable));
+        const ProgramFolder folder;
+        writeAll(folder.counter(), "34\r\n");
+        setMode(folder.counter(), 0666);
+        setMode(folder.path(), 0555);
+        QStringList counts;
+        for (int exit = 0; exit < 3; ++exit)
+            counts << advanceUnprivileged(folder.path(), false);
+        QCOMPARE(counts, (QStringList{"35", "36", "37"}));
+        QCOMPARE(readAll(folder.counter()), QByteArray("37\r\n"));
     }
 
     // A FIFO or a folder named ji.txt counts as a counter that cannot be
