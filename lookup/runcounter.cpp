@@ -1,12 +1,16 @@
 #include "lookup/runcounter.h"
 
 #include "platform/codepage936.h"
+#include "platform/filerewrite.h"
 #include "platform/leadingnumber.h"
+#include "platform/regularfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <algorithm>
+#include <optional>
 
 namespace runcounter {
 
@@ -18,29 +22,46 @@ const QString kFileName = QStringLiteral("ji.txt");
 // matters, so reading stops well before a hostile size could.
 constexpr qint64 kLongestLineRead = 64 * 1024;
 
-bool writeCount(const QString &path, const QString &count)
+// Every whole number up to 2^53 is exact in a double, and beyond it adding
+// one no longer changes the number: the count stops there.
+constexpr double kLargestCount = 9007199254740992.0;
+
+constexpr int kSignificantDigits = 15;
+
+// The count in plain decimal digits, never with an exponent: at most 15
+// significant digits, a full stop and the fraction only when there is one.
+// From 1e15 on no fraction fits in those digits, so the count is whole.
+QString countText(double count)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray line = codepage936::encode(count) + QByteArrayLiteral("\r\n");
-    // commit() does not notice a buffered write that fails while it closes
-    // the file, and would rename a short file over the counter: flush first
-    // and give up on any failure.
-    if (file.write(line) != line.size() || !file.flush()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
+    const double kept = std::min(count, kLargestCount); // also takes infinity
+    const int wholeDigits = int(QString::number(qint64(kept)).size());
+    const int decimals = std::max(0, kSignificantDigits - wholeDigits);
+    QString text = QString::number(kept, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
     }
-    return file.commit();
+    return text;
 }
 
-QString readFirstLine(const QString &path)
+bool writeCount(const QString &path, const QString &count)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
+    return rewriteFile(path, codepage936::encode(count) + QByteArrayLiteral("\r\n"));
+}
+
+// The first line of the counter file, or nothing when it cannot be read:
+// no permission, or something other than a regular file in its place (a
+// FIFO or a folder), which is never waited on.
+std::optional<QString> readFirstLine(const QString &path)
+{
+    QFile file;
+    if (!openRegularFile(file, path, QIODevice::ReadOnly))
+        return std::nullopt;
     const QByteArray start = file.read(kLongestLineRead);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     qsizetype end = 0;
     while (end < start.size() && start.at(end) != '\r' && start.at(end) != '\n')
         ++end;
@@ -67,21 +88,26 @@ QString nextCount(const QString &item)
 {
     const double number = leadingNumber(item);
     const double current = number < 0.0 ? 100.0 : number;
-    return QString::number(current + 1.0, 'g', 15);
+    return countText(current + 1.0);
 }
 
 QString advance(const QString &programFolder)
 {
     const QString path = QDir(programFolder).filePath(kFileName);
-    QString line;
-    if (QFileInfo::exists(path)) {
-        line = readFirstLine(path);
-    } else {
-        // A new counter starts at 30, whether or not the folder takes it.
-        line = QStringLiteral("30");
-        writeCount(path, line);
+    if (!QFileInfo::exists(path)) {
+        // A new counter starts at 30; the count after it is what the file is
+        // created with, whether or not the folder takes it.
+        const QString count = nextCount(QStringLiteral("30"));
+        writeCount(path, count);
+        return count;
     }
-    const QString count = nextCount(firstItem(line));
+    const std::optional<QString> line = readFirstLine(path);
+    if (!line) {
+        // A counter that cannot be read counts as empty text, but is left
+        // as it is: writing over it would lose the count it still holds.
+        return nextCount(QString());
+    }
+    const QString count = nextCount(firstItem(*line));
     writeCount(path, count);
     return count;
 }

@@ -6,15 +6,17 @@
 // exit, and the rule that picks the page opened on some exits.
 namespace runcounter {
 
-// Advances the counter in programFolder: a missing ji.txt is first created
-// holding "30"; the first item of its first line is read, a negative number
-// is replaced by 100, one is added, and the new count is written back
-// followed by CR LF. Returns the new count's text.
+// Advances the counter in programFolder: a missing ji.txt is created holding
+// the count after 30; otherwise the first item of its first line is read, a
+// negative number is replaced by 100, one is added, and the new count is
+// written back followed by CR LF. Returns the new count's text, which is
+// formed in memory even when it cannot be kept.
 //
-// The new content goes to a temporary file in the same folder that is then
-// renamed over ji.txt, so a crash or a full disk leaves either the old count
-// or the new one, never an empty or cut file. When the folder cannot be
-// written the count is still formed in memory and returned.
+// The count is written through a temporary file renamed over ji.txt, or in
+// place where the folder takes no new file but ji.txt can be written; when
+// neither can be done the count is not kept. A ji.txt that cannot be read
+// (no permission, or a FIFO or a folder in its place, never waited on) counts
+// as empty text and is left exactly as it is.
 QString advance(const QString &programFolder);
 
 // The first item of a line as the counter reads it: leading blanks skipped,
@@ -23,8 +25,15 @@ QString advance(const QString &programFolder);
 QString firstItem(const QString &line);
 
 // The count that follows the text of an item: the item's number plus one,
-// 101 for a negative number. At most 15 significant digits, a full stop and
-// a fraction only when there is one.
+// 101 for a negative number. Written in plain decimal digits, never with an
+// exponent: at most 15 significant digits, a full stop and a fraction only
+// when there is one (a count of 1e15 or more is whole, rounded to it).
+//
+// The count stops at 9007199254740992 (2^53), the last number up to which
+// every whole number is exact in a double: a larger number in the file (a
+// hand edit, or one too large for a double such as 1e400) is taken as that
+// count, and it then stays there. It ends in 2, so a stopped counter opens
+// no page.
 QString nextCount(const QString &item);
 
 enum class ExitPage { None, HomePage, DhPage };
