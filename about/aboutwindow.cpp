@@ -6,6 +6,7 @@
 #include "platform/clickablelabel.h"
 #include "platform/linkopener.h"
 #include "platform/songfont.h"
+#include "platform/windowplacement.h"
 #include "lookup/twips.h"
 
 #include <QIcon>
@@ -19,6 +20,18 @@ namespace {
 const QString kBannerPicture = QStringLiteral(":/pictures/banner.bmp");
 const QString kIconPicture = QStringLiteral(":/pictures/icon.png");
 
+// One icon for every showing: under X each new icon given to a window
+// stays behind in the toolkit's caches, so a fresh one per showing would
+// grow the program a little at every opening.
+const QIcon &aboutWindowIcon()
+{
+    static const QIcon icon = [] {
+        const QImage picture = readPng(kIconPicture);
+        return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+    }();
+    return icon;
+}
+
 } // namespace
 
 AboutWindow::AboutWindow(QWidget *owner, LinkOpener *linkOpener)
@@ -31,8 +44,7 @@ AboutWindow::AboutWindow(QWidget *owner, LinkOpener *linkOpener)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(twipsToPixels(5985), twipsToPixels(4185));
     setFont(songFont(9));
-    if (const QImage icon = readPng(kIconPicture); !icon.isNull())
-        setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    setWindowIcon(aboutWindowIcon());
 
     addBanner();
     addPlainLabel("Label1", 1320, 1350, QStringLiteral("软件名称： Lorvane 2.8"));
@@ -60,6 +72,13 @@ void AboutWindow::showModal(QWidget *owner, LinkOpener *linkOpener)
 {
     auto *window = new AboutWindow(owner, linkOpener);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    if (owner) {
+        // Centred over the owner as the user sees both, frames included; the
+        // owner's frame is the best guess of the one this window will get.
+        auto *centring = new FrameCentring(window, [owner] { return exactCentre(owner->frameGeometry()); },
+                                           [owner] { return frameMarginsOf(owner); });
+        centring->place();
+    }
     window->exec();
 }
 

@@ -209,6 +209,25 @@ private slots:
         QCOMPARE(second, first);
     }
 
+    // Every showing takes the same icon: a new one each time would stay
+    // behind in the toolkit's caches and grow the program per opening.
+    void everyShowingSharesOneIcon()
+    {
+        RecordingLinkOpener opener;
+        qint64 firstKey = 0;
+        qint64 secondKey = 0;
+        whileShownModally(m_owner.get(), opener, [&](AboutWindow *about) {
+            firstKey = about->windowIcon().cacheKey();
+            about->close();
+        });
+        whileShownModally(m_owner.get(), opener, [&](AboutWindow *about) {
+            secondKey = about->windowIcon().cacheKey();
+            about->close();
+        });
+        QVERIFY(firstKey != 0);
+        QCOMPARE(secondKey, firstKey);
+    }
+
 private:
     std::unique_ptr<QWidget> m_owner;
 };

@@ -90,6 +90,20 @@ private slots:
         QVERIFY(f.fieldText("Text23").isEmpty());
     }
 
+    // A huge paste is cut to what the boxes keep, and the query is still its
+    // first character.
+    void hugePasteIsCut()
+    {
+        LookupWindowFixture f(smallDictionary());
+        auto *box = f.child<QLineEdit>("Text5");
+        box->insert(QStringLiteral("左") + QString(1 << 20, QChar(u'字')));
+        QCOMPARE(box->text().size(), 1024);
+        QCOMPARE(f.labelText("Label4"), QStringLiteral("左"));
+        auto *picker = f.child<QWidget>("Combo6")->findChild<QLineEdit *>();
+        picker->insert(QString(1 << 20, QChar(u'a')));
+        QCOMPARE(picker->text().size(), 1024);
+    }
+
     void clickInTheQueryBox()
     {
         LookupWindowFixture f(smallDictionary());

@@ -2,6 +2,7 @@
 #include "platform/leadingnumber.h"
 #include "platform/singleinstance.h"
 #include "platform/textholder.h"
+#include "platform/windowplacement.h"
 
 #include <QLockFile>
 #include <QSysInfo>
@@ -30,6 +31,25 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, key);
         QCOMPARE(int(codepage936::recordKey(text)), key);
+    }
+
+    // A frame is centred by its own size, to the nearest pixel.
+    void frameCentring_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("framed main window") << QRect(0, 0, 1280, 800) << QSize(616, 359) << QPoint(332, 221);
+        QTest::newRow("no frame") << QRect(0, 0, 1280, 800) << QSize(614, 338) << QPoint(333, 231);
+        QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << QSize(401, 300) << QPoint(1592, 234);
+        QTest::newRow("larger than the screen") << QRect(0, 0, 300, 200) << QSize(616, 359) << QPoint(-158, -80);
+    }
+    void frameCentring()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(frameTopLeftCentredOn(exactCentre(screen), frame), topLeft);
     }
 
     void roundTrip()

@@ -12,10 +12,10 @@
 #include "platform/songfont.h"
 #include "platform/textboxes.h"
 #include "platform/textholder.h"
+#include "platform/windowplacement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -57,8 +57,11 @@ LookupWindow::LookupWindow(const MainWindowServices &services, QWidget *parent)
     connectHandlers();
     connectFinders();
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    auto *centring = new FrameCentring(this, [this] {
+        const QScreen *onScreen = screen();
+        return onScreen ? exactCentre(onScreen->availableGeometry()) : exactCentre(frameGeometry());
+    });
+    centring->place();
     m_focusHolder->setFocus();
 }
 

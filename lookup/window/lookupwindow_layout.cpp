@@ -28,6 +28,14 @@ namespace {
 // Where the unseen controls are parked: right of the 614-pixel client area.
 constexpr int kParkedLeft = 10650; // twips
 
+// The most text the query box and the pinyin picker take. The rules read
+// one character of the query box at a time and at most six of the picker,
+// but a pasted sentence stays there to be clicked through character by
+// character. The toolkit lays a line out again at every repaint, caret
+// blinks included, so a line of a million characters would keep the
+// processor busy; this many cost nothing noticeable.
+constexpr int kLongestTypedText = 1024;
+
 const QColor kBlue(0, 0, 255);
 const QColor kWhite(255, 255, 255);
 
@@ -117,7 +125,7 @@ void LookupWindow::createVisibleControls()
 
     m_queryBox = named(new ClickableLineEdit(this), "Text5");
     m_queryBox->setFont(small);
-    m_queryBox->setMaxLength(std::numeric_limits<int>::max());
+    m_queryBox->setMaxLength(kLongestTypedText);
     m_queryBox->setGeometry(twipsRect(1020, 112, 2985, 300));
 
     m_queryPrompt = sizedLabel(this, "Label15", QStringLiteral("<= 输入查询汉字"), 4170, 165, small);
@@ -127,6 +135,7 @@ void LookupWindow::createVisibleControls()
     m_pinyinPicker->setFont(small);
     m_pinyinPicker->setGeometry(twipsRect(300, 690, 1455, 4140));
     m_pinyinPicker->setText(QStringLiteral("输入拼音"));
+    m_pinyinPicker->lineEdit()->setMaxLength(kLongestTypedText);
 
     m_strokePrompt = sizedLabel(this, "Label22", QStringLiteral("鼠标选择笔画输入："), 2190, 720, small);
     setColours(m_strokePrompt, palette().color(QPalette::ButtonText));
