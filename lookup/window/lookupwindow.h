@@ -48,10 +48,14 @@ public:
     explicit LookupWindow(const MainWindowServices &services, QWidget *parent = nullptr);
     ~LookupWindow() override;
 
-    // Public operations of the window.
+    // Reads the current record of the dictionary into the record fields.
     void loadCurrentRecord();
+    // One step of a table search; the found flag and value take the result.
     void findNextReading(const TextHolder &table, const QString &key);
     void findNextCharacter(const TextHolder &table, const QString &key);
+    // Turns the five stroke pickers into a stroke code, writes it into the
+    // stroke key field (which lists the candidates) and looks the first
+    // candidate up.
     void buildStrokeCode();
 
     // The code lookup (lookupwindow_lookup.cpp).
