@@ -109,6 +109,37 @@ private slots:
         QCOMPARE(formatElements(result->decomposition.elements), QStringLiteral("q=0,1;t=2;f=3,4,5;h=key"));
     }
 
+    // A stroke that crosses an earlier root is not merged into a later one:
+    // the 丨 of 聿 runs through 彐 and 二, so 律 is 彳 彐 二 丨 (four roots),
+    // not 彳 彐 干 with a key. Strokes that only meet are no crossing.
+    void crossingStrokeStandsAlone()
+    {
+        const std::vector<StrokeMedian> medians{
+            {{300, 850}, {150, 700}},             // 彳
+            {{300, 650}, {120, 450}},
+            {{220, 520}, {220, 100}},
+            {{450, 800}, {800, 800}, {800, 600}}, // 彐
+            {{480, 700}, {800, 700}},
+            {{450, 600}, {800, 600}},
+            {{470, 450}, {830, 450}},             // 二
+            {{430, 300}, {870, 300}},
+            {{640, 880}, {640, 100}},             // the long 丨
+        };
+        const StrokeContacts contacts(medians);
+        QVERIFY(contacts.crosses(8, 4));
+        QVERIFY(contacts.crosses(8, 7));
+        QVERIFY(!contacts.crosses(3, 4)); // 彐's turn meets its middle line at its end
+        QVERIFY(!contacts.crosses(0, 1));
+
+        const auto withGeometry = decomposeByRule(QStringLiteral("律"), "332511112", QStringLiteral("tvfh"), m_roots, &contacts);
+        QVERIFY(withGeometry);
+        QCOMPARE(formatElements(withGeometry->decomposition.elements), QStringLiteral("t=0,1,2;v=3,4,5;f=6,7;h=8"));
+        // By stroke classes alone, the larger root first.
+        const auto byClasses = decomposeByRule(QStringLiteral("律"), "332511112", QStringLiteral("tvfh"), m_roots);
+        QVERIFY(byClasses);
+        QCOMPARE(formatElements(byClasses->decomposition.elements), QStringLiteral("t=0,1,2;v=3,4,5;f=6,7,8;h=key"));
+    }
+
     void noRuleFitsAStrangeCode()
     {
         QVERIFY(!decomposeByRule(QStringLiteral("字"), "445521", QStringLiteral("mmmm"), m_roots));

@@ -53,6 +53,31 @@ private slots:
         QCOMPARE(problems, QStringList());
         QVERIFY(syllables.contains(QStringLiteral("zhuang")));
         QVERIFY(syllables.indexOf(QStringLiteral("an")) < syllables.indexOf(QStringLiteral("ang")));
+        for (const char *syllable : {"dia", "m", "ng"})
+            QVERIFY2(syllables.contains(QLatin1String(syllable)), syllable);
+    }
+
+    // The stroke finder lists a code's characters in table order, the most
+    // used first.
+    void candidatesInOrderOfUse_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("一 丨") << QStringLiteral("12000") << QStringLiteral("十丁");
+        QTest::newRow("second largest group") << QStringLiteral("25114") << QStringLiteral("是时");
+    }
+    void candidatesInOrderOfUse()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, first);
+        QString listed;
+        for (const QString &text : tables(QStringLiteral("stroke"))) {
+            for (const QString &row : text.split(QStringLiteral("\r\n"))) {
+                if (row.mid(1) == code)
+                    listed += row[0];
+            }
+        }
+        QVERIFY2(listed.startsWith(first), qPrintable(listed));
     }
 
     void strokeCodes_data()
@@ -67,6 +92,17 @@ private slots:
         QTest::newRow("first four and last") << QStringLiteral("字44551");
         QTest::newRow("zeros at the end") << QStringLiteral("丰11120");
         QTest::newRow("long character") << QStringLiteral("峰25232");
+        // 竖钩 in 矛 is 2, 木 ends with 丶.
+        QTest::newRow("rou") << QStringLiteral("柔54524");
+        QTest::newRow("mao") << QStringLiteral("瞀54521");
+        // 丬 is 丶 提 丨, 又 ends with 捺.
+        QTest::newRow("qin") << QStringLiteral("寝44544");
+        // 羽 ends with 提.
+        QTest::newRow("han") << QStringLiteral("翰12251");
+        // 雨 on top is 一 丶 乛 丨.
+        QTest::newRow("pei") << QStringLiteral("霈14522");
+        QTest::newRow("shuang") << QStringLiteral("霜14521");
+        QTest::newRow("ran") << QStringLiteral("冉25211");
     }
     void strokeCodes()
     {
@@ -82,6 +118,13 @@ private slots:
         QTest::newRow("ue") << QStringLiteral("略lue   ");
         QTest::newRow("six letters") << QStringLiteral("床chuang");
         QTest::newRow("component form") << QStringLiteral("氵shui  ");
+        // Mainland usage, where Unihan's first reading leans elsewhere.
+        QTest::newRow("zhu") << QStringLiteral("著zhu   ");
+        QTest::newRow("zhen") << QStringLiteral("帧zhen  ");
+        QTest::newRow("dia") << QStringLiteral("嗲dia   ");
+        QTest::newRow("chang") << QStringLiteral("长chang ");
+        QTest::newRow("m") << QStringLiteral("呒m     ");
+        QTest::newRow("component not its typing key") << QStringLiteral("宀mian  ");
     }
     void readings()
     {

@@ -1,7 +1,27 @@
+#include "tools/common/inputerror.h"
 #include "tools/tablegen/pinyinfield.h"
+#include "tools/tablegen/tablechecks.h"
 #include "tools/tablegen/tabletexts.h"
+#include "tools/tablegen/weightedreadings.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("input"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+const QByteArray kDictionaryHead = "---\nname: pinyin_simp\nsort: by_weight\n...\n\n";
+
+} // namespace
 
 class TablesPinyinTest : public QObject
 {
@@ -51,6 +71,66 @@ private slots:
         QCOMPARE(strokes[0], QStringLiteral("扌12100\r\n压13124\r\n"));
         QCOMPARE(strokes[1], QStringLiteral("昂25114\r\n啊25152\r\n"));
         QCOMPARE(strokes[2], QString());
+    }
+
+    // Within one code the most used character comes first; characters
+    // used alike (or not at all) keep GB 2312 order.
+    void strokeRowsInOrderOfUse()
+    {
+        const QList<TableCharacter> chars{
+            {QChar(u'丁'), 1, QStringLiteral("12000"), QString(), 4011},
+            {QChar(u'厂'), 0, QStringLiteral("13000"), QString(), 0},
+            {QChar(u'七'), 2, QStringLiteral("15000"), QString(), 10},
+            {QChar(u'十'), 3, QStringLiteral("12000"), QString(), 5976},
+            {QChar(u'二'), 4, QStringLiteral("12000"), QString(), 0},
+            {QChar(u'三'), 5, QStringLiteral("12000"), QString(), 0},
+        };
+        const QStringList strokes = strokeTableTexts(chars);
+        QCOMPARE(strokes[0], QStringLiteral("十12000\r\n丁12000\r\n二12000\r\n三12000\r\n厂13000\r\n七15000\r\n"));
+
+        const QList<QChar> order{QChar(u'厂'), QChar(u'丁'), QChar(u'七'), QChar(u'十'), QChar(u'二'), QChar(u'三')};
+        const QHash<QChar, int> weights{{QChar(u'丁'), 4011}, {QChar(u'十'), 5976}, {QChar(u'七'), 10}};
+        QCOMPARE(checkOrderOfUse(strokes, weights, order), QStringList());
+        QStringList swapped = strokes;
+        swapped[0].replace(QStringLiteral("十12000\r\n丁12000"), QStringLiteral("丁12000\r\n十12000"));
+        QCOMPARE(checkOrderOfUse(swapped, weights, order).size(), 1);
+        swapped = strokes;
+        swapped[0].replace(QStringLiteral("二12000\r\n三12000"), QStringLiteral("三12000\r\n二12000"));
+        QCOMPARE(checkOrderOfUse(swapped, weights, order).size(), 1);
+    }
+
+    void weightedReadings()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, kDictionaryHead
+            + "长\tzhang\t9175\n长\tchang\t13911\n女\tnv\t100\n长城\tchang cheng\t500\n"
+              "嗯\tn\t31982\n嗯\ten\t31982\n嗯\tng\t31982\n呒\tm\t17\n呒\tmu\t17\n长\tchang\t2\n");
+        const QHash<QString, QList<WeightedReading>> readings = readWeightedReadings(
+            path, {QStringLiteral("长"), QStringLiteral("女"), QStringLiteral("嗯"), QStringLiteral("呒")});
+        QCOMPARE(mostUsedReading(readings[QStringLiteral("长")], QStringLiteral("zhang")), QStringLiteral("chang"));
+        QCOMPARE(useWeight(readings[QStringLiteral("长")]), 13911);
+        QCOMPARE(mostUsedReading(readings[QStringLiteral("女")], QString()), QStringLiteral("nu"));
+        // A tie goes to the tie-breaker when it is among the tied, else to
+        // the first listed.
+        QCOMPARE(mostUsedReading(readings[QStringLiteral("嗯")], QStringLiteral("ng")), QStringLiteral("ng"));
+        QCOMPARE(mostUsedReading(readings[QStringLiteral("呒")], QStringLiteral("wu")), QStringLiteral("m"));
+        QCOMPARE(useWeight({}), 0);
+        QCOMPARE(mostUsedReading({}, QStringLiteral("a")), QString());
+    }
+
+    void weightedReadingsRejectBadInput_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("no header end") << QByteArray("长\tchang\t1\n");
+        QTest::newRow("no weight") << kDictionaryHead + "长\tchang\n";
+        QTest::newRow("weight not a number") << kDictionaryHead + "长\tchang\tmany\n";
+        QTest::newRow("tone digit") << kDictionaryHead + "长\tchang2\t1\n";
+    }
+    void weightedReadingsRejectBadInput()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        QVERIFY_THROWS_EXCEPTION(InputError, readWeightedReadings(writeFile(dir, content), {QStringLiteral("长")}));
     }
 };
 

@@ -1,6 +1,10 @@
+#include "tools/common/inputerror.h"
 #include "tools/common/strokeshape.h"
+#include "tools/tablegen/cncharorder.h"
 #include "tools/tablegen/strokechoice.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using strokeshape::Reading;
@@ -82,6 +86,69 @@ private slots:
         // No sequence with the outline's stroke count.
         c = chooseStrokes({QStringLiteral("nn")}, zi);
         QCOMPARE(c.variant, -1);
+    }
+
+    // A sequence that the cross-check source gives too is taken even where
+    // the shapes favour another (a curved 竖钩 read as a turning stroke).
+    void crossCheckedChoice()
+    {
+        const Reading heng{1, strokeshape::bit(1), false};
+        const Reading dian{4, strokeshape::bit(4), false};
+        const Reading turn{5, strokeshape::bit(5), false};
+        const Reading pie{3, strokeshape::bit(3), false};
+        const QList<Reading> mao{turn, dian, turn, turn, pie}; // 矛, its 竖钩 drawn curved
+
+        StrokeChoice c = chooseStrokes({QStringLiteral("znzzp"), QStringLiteral("znzsp")}, mao);
+        QCOMPARE(c.digits, QStringLiteral("54553"));
+        QVERIFY(!c.crossChecked);
+
+        c = chooseStrokes({QStringLiteral("znzzp"), QStringLiteral("znzsp")}, mao, QStringLiteral("54523"));
+        QVERIFY(c.crossChecked);
+        QCOMPARE(c.variant, 1);
+        QCOMPARE(c.digits, QStringLiteral("54523"));
+        QCOMPARE(strokeCode(c.digits), QStringLiteral("54523"));
+        // The outline-aligned classes follow the shape where it disagrees.
+        QCOMPARE(c.disagreements, QList<int>{4});
+        QCOMPARE(c.outlineDigits, QStringLiteral("54553"));
+
+        // A cross-check that no sequence matches confirms nothing.
+        c = chooseStrokes({QStringLiteral("znzzp"), QStringLiteral("znzsp")}, mao, QStringLiteral("54543"));
+        QVERIFY(!c.crossChecked);
+
+        // A sequence settled by hand is aligned the same way.
+        c = settledStrokes(QStringLiteral("54523"), mao);
+        QCOMPARE(c.outlineDigits, QStringLiteral("54553"));
+        QCOMPARE(c.digits, QStringLiteral("54523"));
+        const QList<Reading> two{heng, dian};
+        QCOMPARE(settledStrokes(QStringLiteral("14"), two).disagreements, QList<int>());
+    }
+
+    void cncharStrokes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cnchar.order.min.js"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // The shape of the package's script: its tables as quoted JSON.
+        file.write("!function(j){j.exports=JSON.parse('{\"一\":\"j\",\"丁\":\"jg\",\"柔\":\"ekegsjfsl\","
+                   "\"寝\":\"kdekifcjjdeel\",\"翰\":\"jffcjjjfslrkirki\"}')},function(j){j.exports="
+                   "JSON.parse('{\"a\":{\"name\":\"横折折撇\"}}')}");
+        file.close();
+        const QHash<QString, QString> digits = readCncharStrokes(path);
+        QCOMPARE(digits.size(), 5);
+        QCOMPARE(digits[QStringLiteral("丁")], QStringLiteral("12"));
+        QCOMPARE(digits[QStringLiteral("柔")], QStringLiteral("545231234"));
+        QCOMPARE(digits[QStringLiteral("寝")], QStringLiteral("4454125114554"));
+        QCOMPARE(digits[QStringLiteral("翰")], QStringLiteral("1225111234541541"));
+
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("JSON.parse('{\"一\":\"j\",\"丁\":\"j9\"}')");
+        file.close();
+        QVERIFY_THROWS_EXCEPTION(InputError, readCncharStrokes(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("module.exports={}");
+        file.close();
+        QVERIFY_THROWS_EXCEPTION(InputError, readCncharStrokes(path));
     }
 
     void strokeCodes_data()

@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 bzcat /usr/share/unicode/Unihan_Readings.txt.bz2 > "$work/Unihan_Readings.txt"
 
 # The notice names the versions of the sources; say so when they moved on.
-for p in rime-data-stroke unicode-data; do
+for p in rime-data-stroke rime-data-pinyin-simp unicode-data; do
   v="$(dpkg-query -W -f='${Version}' "$p")"
   grep -qF "$p $v" resources/tables/NOTICE \
     || echo "make-tables: $p is now $v: update resources/tables/NOTICE" >&2
@@ -26,7 +26,9 @@ done
 
 "$build/tools/tablegen/tablegen" \
   --strokes /usr/share/rime-data/stroke.dict.yaml \
+  --cross-check "$cache/cnchar-order/package/cnchar.order.min.js" \
   --readings "$work/Unihan_Readings.txt" \
+  --weighted-readings /usr/share/rime-data/pinyin_simp.dict.yaml \
   --outlines "$cache/hanzi-writer-data/package" \
   --out resources/tables \
   --classes "$cache/stroke-classes.tsv"

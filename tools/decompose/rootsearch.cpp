@@ -191,9 +191,39 @@ int RootSearch::apartCount(const std::vector<RootPiece> &pieces) const
     return count;
 }
 
+// Counts the roots of two strokes or more whose last stroke crosses a root
+// written before them: such a stroke runs through both and belongs to
+// neither. The 丨 of 聿 crosses 彐 and 二, so 聿 is 彐 二 丨, not 彐 干;
+// 甫 is 一 月 丨 丶. A crossing stroke written inside its root stays in it
+// (the 丨丨 of 廿 cross the 一 of 曹), and where the code leaves no other
+// reading (末, 夫) the merged one stands.
+int RootSearch::crossingMergeCount(const std::vector<RootPiece> &pieces) const
+{
+    if (!m_contacts || m_contacts->strokeCount() != m_classes.size())
+        return 0;
+    int count = 0;
+    for (size_t p = 1; p < pieces.size(); ++p) {
+        std::vector<int> own = pieces[p].strokes;
+        own.insert(own.end(), pieces[p].tail.begin(), pieces[p].tail.end());
+        if (own.size() < 2)
+            continue;
+        const int last = *std::max_element(own.begin(), own.end());
+        bool crossesEarlier = false;
+        for (size_t q = 0; q < p && !crossesEarlier; ++q) {
+            for (const std::vector<int> *strokes : {&pieces[q].strokes, &pieces[q].tail}) {
+                for (int other : *strokes)
+                    crossesEarlier = crossesEarlier || m_contacts->crosses(last, other);
+            }
+        }
+        count += crossesEarlier ? 1 : 0;
+    }
+    return count;
+}
+
 // True stops the search. Readings found earlier took the larger roots
 // in writing order; a later one wins only by a key that agrees with the
-// last stroke, by fewer roots lying apart or, among four roots or more,
+// last stroke, by fewer roots lying apart, by fewer crossing strokes merged
+// into a later root or, among four roots or more,
 // by larger coded roots, the largest compared first (丷 王 大 for 美,
 // not 䒑 一 … 大), then by a larger last root (a 干 that closes 南, not
 // 丷一 then 十).
@@ -204,6 +234,7 @@ bool RootSearch::offer(const std::vector<RootPiece> &pieces)
     if (m_plan == Plan::KeyLast)
         reading.agrees = keyAgreesWith(m_classes, keyStroke(pieces), m_code.back());
     reading.apart = apartCount(pieces);
+    reading.crossingMerges = crossingMergeCount(pieces);
     if (m_plan == Plan::FourRoots) {
         for (size_t i : {size_t(0), size_t(1), size_t(2), pieces.size() - 1})
             reading.codedSizes.push_back(int(pieces[i].strokes.size() + pieces[i].tail.size()));
@@ -215,7 +246,8 @@ bool RootSearch::offer(const std::vector<RootPiece> &pieces)
         m_bestReading = reading;
         m_found = true;
     }
-    if (m_plan == Plan::KeyLast && m_bestReading.agrees && m_bestReading.apart == 0)
+    if (m_plan == Plan::KeyLast && m_bestReading.agrees && m_bestReading.apart == 0
+        && m_bestReading.crossingMerges == 0)
         return true;
     return ++m_readings >= ReadingLimit;
 }

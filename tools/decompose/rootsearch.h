@@ -44,6 +44,9 @@ public:
     // them, or the first three and the last).
     bool keyAgrees() const { return m_bestReading.agrees; }
     int apart() const { return m_bestReading.apart; }
+    // Of the best reading: how many strokes that cross an earlier root it
+    // merged into a later one.
+    int crossingMerges() const { return m_bestReading.crossingMerges; }
     std::vector<RootPiece> coded() const;
 
 private:
@@ -60,11 +63,13 @@ private:
     bool complete(const std::vector<RootPiece> &pieces);
     int keyStroke(const std::vector<RootPiece> &pieces) const;
     int apartCount(const std::vector<RootPiece> &pieces) const;
+    int crossingMergeCount(const std::vector<RootPiece> &pieces) const;
     bool offer(const std::vector<RootPiece> &pieces);
 
     struct Reading {
         bool agrees = false;
         int apart = 0;
+        int crossingMerges = 0;
         std::vector<int> codedSizes; // largest first
         int lastSize = 0;
 
@@ -74,6 +79,8 @@ private:
                 return agrees;
             if (apart != other.apart)
                 return apart < other.apart;
+            if (crossingMerges != other.crossingMerges)
+                return crossingMerges < other.crossingMerges;
             if (codedSizes != other.codedSizes)
                 return codedSizes > other.codedSizes;
             return lastSize > other.lastSize;

@@ -126,10 +126,13 @@ std::optional<RuleResult> decomposeByRule(const QString &character, const QByteA
             four.reset();
     }
     // Both readings fit: a key that agrees wins, then the reading with
-    // fewer roots lying apart, then the larger roots first (取大优先).
+    // fewer roots lying apart, then the one with fewer crossing strokes
+    // merged into a later root (律 is 彳 彐 二 丨, not 彳 彐 干 and a key),
+    // then the larger roots first (取大优先).
     if (keyed && four) {
-        const bool fourWins = !keyed->keyAgrees() || four->apart() < keyed->apart()
-                              || (four->apart() == keyed->apart() && sizes(four->coded()) > sizes(keyed->coded()));
+        const auto merged = [](const RootSearch &search) { return std::pair(search.apart(), search.crossingMerges()); };
+        const bool fourWins = !keyed->keyAgrees() || merged(*four) < merged(*keyed)
+                              || (merged(*four) == merged(*keyed) && sizes(four->coded()) > sizes(keyed->coded()));
         if (fourWins)
             keyed.reset();
         else

@@ -57,17 +57,52 @@ double medianDistance(const StrokeMedian &first, const StrokeMedian &second)
     return best;
 }
 
+// Whether the medians cross well inside both strokes, as the strokes of 十
+// do, rather than meet near an end, as those of 丁 and 口 do.
+bool mediansCross(const StrokeMedian &first, const StrokeMedian &second, double margin)
+{
+    if (first.size() < 2 || second.size() < 2)
+        return false;
+    const auto nearAnEnd = [margin](const Point &p, const StrokeMedian &median) {
+        return std::hypot(p.first - median.front().first, p.second - median.front().second) < margin
+               || std::hypot(p.first - median.back().first, p.second - median.back().second) < margin;
+    };
+    for (size_t i = 0; i + 1 < first.size(); ++i) {
+        for (size_t j = 0; j + 1 < second.size(); ++j) {
+            const Point &a = first[i];
+            const Point &b = first[i + 1];
+            const Point &c = second[j];
+            const Point &d = second[j + 1];
+            if (!segmentsCross(a, b, c, d))
+                continue;
+            const double d1 = cross(c, d, a);
+            const double d2 = cross(c, d, b);
+            const double t = d1 / (d1 - d2);
+            const Point at{a.first + t * (b.first - a.first), a.second + t * (b.second - a.second)};
+            if (!nearAnEnd(at, first) && !nearAnEnd(at, second))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 StrokeContacts::StrokeContacts(const std::vector<StrokeMedian> &medians, double tolerance)
-    : m_count(int(medians.size())), m_touch(medians.size() * medians.size(), false), m_medians(medians)
+    : m_count(int(medians.size())), m_touch(medians.size() * medians.size(), false),
+      m_cross(medians.size() * medians.size(), false), m_medians(medians)
 {
+    // A crossing lies this far from every end of both strokes.
+    constexpr double kCrossingMargin = 40.0;
     for (int a = 0; a < m_count; ++a) {
         m_touch[size_t(a) * size_t(m_count) + size_t(a)] = true;
         for (int b = a + 1; b < m_count; ++b) {
             const bool touching = medianDistance(medians[size_t(a)], medians[size_t(b)]) < tolerance;
             m_touch[size_t(a) * size_t(m_count) + size_t(b)] = touching;
             m_touch[size_t(b) * size_t(m_count) + size_t(a)] = touching;
+            const bool crossing = mediansCross(medians[size_t(a)], medians[size_t(b)], kCrossingMargin);
+            m_cross[size_t(a) * size_t(m_count) + size_t(b)] = crossing;
+            m_cross[size_t(b) * size_t(m_count) + size_t(a)] = crossing;
         }
     }
 }

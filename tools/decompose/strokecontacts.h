@@ -19,6 +19,9 @@ public:
 
     int strokeCount() const { return m_count; }
     bool touch(int a, int b) const { return m_touch[size_t(a) * size_t(m_count) + size_t(b)]; }
+    // Whether the two strokes cross well inside both, as in 十 (not where
+    // one ends on the other, as in 丁).
+    bool crosses(int a, int b) const { return m_cross[size_t(a) * size_t(m_count) + size_t(b)]; }
     // Whether the strokes form one piece through touching pairs.
     bool connected(const std::vector<int> &strokes) const;
     // Whether the inner strokes lie within the box of the outer ones, as
@@ -28,5 +31,6 @@ public:
 private:
     int m_count = 0;
     std::vector<bool> m_touch;
+    std::vector<bool> m_cross;
     std::vector<StrokeMedian> m_medians;
 };

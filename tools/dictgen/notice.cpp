@@ -41,6 +41,10 @@ below. Their licence texts are in licenses/.
    tools/make-tables.sh matches to the outlines and tools/make-decomposition.sh
    uses to find the roots. Copyright GONG Chen, Kunki Chiu and others.
    Licence: GNU Lesser General Public License version 3, licenses/LGPL-3.
+   Of its sequences, the one that cnchar-order 3.2.6 (npm package
+   "cnchar-order", https://github.com/theajack/cnchar) confirms is taken;
+   the rest were settled by hand. Copyright (c) 2017 - present theajack.
+   Licence: MIT (the LICENSE file of that package).
 )")
         .arg(sources.outlinesVersion, sources.wubiVersion, sources.date, sources.strokeVersion);
 }

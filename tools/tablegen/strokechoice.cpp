@@ -14,9 +14,31 @@ QString digitsOf(const QString &letters)
 
 int classAt(const QString &digits, qsizetype i) { return digits[i].unicode() - u'0'; }
 
+// Where a stroke's shape does not admit its class, the outline-aligned
+// classes take the class the shape suggests.
+void alignWithOutline(StrokeChoice &choice, const QList<strokeshape::Reading> &shapes)
+{
+    choice.outlineDigits = choice.digits;
+    for (qsizetype i = 0; i < shapes.size(); ++i) {
+        if (!shapes[i].admits(classAt(choice.digits, i))) {
+            choice.disagreements.append(int(i) + 1);
+            choice.outlineDigits[i] = QChar(u'0' + (shapes[i].likely ? shapes[i].likely : 2));
+        }
+    }
+}
+
 } // namespace
 
-StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape::Reading> &shapes)
+StrokeChoice settledStrokes(const QString &digits, const QList<strokeshape::Reading> &shapes)
+{
+    StrokeChoice choice;
+    choice.digits = digits;
+    alignWithOutline(choice, shapes);
+    return choice;
+}
+
+StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape::Reading> &shapes,
+                           const QString &crossCheck)
 {
     QStringList candidates; // digits of the sequences with the right stroke count
     QList<int> indexes;
@@ -28,6 +50,17 @@ StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape:
     }
 
     StrokeChoice choice;
+    const qsizetype confirmed = crossCheck.isEmpty() ? -1 : candidates.indexOf(crossCheck);
+    if (confirmed >= 0) {
+        // Two independent sources agree; a stroke shape that seems to say
+        // otherwise is a curved or slanted stroke of the outline, not a
+        // reason to take another standard's sequence.
+        choice.variant = indexes[confirmed];
+        choice.digits = candidates[confirmed];
+        choice.crossChecked = true;
+        alignWithOutline(choice, shapes);
+        return choice;
+    }
     if (candidates.isEmpty()) {
         for (const strokeshape::Reading &shape : shapes)
             choice.digits.append(QChar(u'0' + (shape.likely ? shape.likely : 2)));
@@ -65,13 +98,7 @@ StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape:
                 choice.digits[i] = QLatin1Char('2');
         }
     }
-    choice.outlineDigits = choice.digits;
-    for (qsizetype i = 0; i < shapes.size(); ++i) {
-        if (!shapes[i].admits(classAt(choice.digits, i))) {
-            choice.disagreements.append(int(i) + 1);
-            choice.outlineDigits[i] = QChar(u'0' + (shapes[i].likely ? shapes[i].likely : 2));
-        }
-    }
+    alignWithOutline(choice, shapes);
     return choice;
 }
 

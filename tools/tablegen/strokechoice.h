@@ -15,12 +15,21 @@ struct StrokeChoice {
                                 // stroke's shape does not admit its class, the
                                 // class the shape suggests
     int variant = -1;           // the sequence taken; -1 when none had as many strokes
+    bool crossChecked = false;  // taken because the second source gives it too
     QList<int> disagreements;   // 1-based strokes whose shape does not admit their class
 };
 
 // variants: sequences of the letters h s p n z, in the dictionary's order,
-// those of the mainland standard last.
-StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape::Reading> &shapes);
+// those of the mainland standard last. crossCheck: the class digits that an
+// independent second source gives, or empty. A sequence that the second
+// source confirms is taken; otherwise the one that fits the stroke shapes
+// best.
+StrokeChoice chooseStrokes(const QStringList &variants, const QList<strokeshape::Reading> &shapes,
+                           const QString &crossCheck = QString());
+
+// A sequence settled by hand, aligned with the outline as chooseStrokes
+// aligns the sequences it takes. digits has one class per outline stroke.
+StrokeChoice settledStrokes(const QString &digits, const QList<strokeshape::Reading> &shapes);
 
 // The five-digit stroke code: the first four strokes and the last, 0 for
 // each stroke that a short character lacks.

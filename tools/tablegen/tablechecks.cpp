@@ -67,7 +67,6 @@ QStringList checkStrokeTables(const QStringList &texts, const QList<QChar> &char
             continue;
         }
         QString lastCode;
-        int lastOrder = -1;
         for (qsizetype r = 0; r * kStrokeRow < text.size(); ++r) {
             const QStringView row = QStringView(text).mid(r * kStrokeRow, kStrokeRow);
             const QChar c = row[0];
@@ -78,16 +77,41 @@ QStringList checkStrokeTables(const QStringList &texts, const QList<QChar> &char
             }
             if (code[0].unicode() - u'0' != t + 1)
                 problems << where(t, r, QStringLiteral("stroke")) + QStringLiteral(": code %1 belongs to another table").arg(code);
-            if (code.toString() < lastCode || (code.toString() == lastCode && order[c] <= lastOrder))
+            if (code.toString() < lastCode)
                 problems << where(t, r, QStringLiteral("stroke")) + QStringLiteral(": %1 out of order").arg(c);
             lastCode = code.toString();
-            lastOrder = order[c];
             ++seen[c];
         }
     }
     for (QChar c : characters) {
         if (seen.value(c) != 1)
             problems << QStringLiteral("%1 stands in %2 stroke rows, not one").arg(c).arg(seen.value(c));
+    }
+    return problems;
+}
+
+QStringList checkOrderOfUse(const QStringList &strokeTexts, const QHash<QChar, int> &useWeights,
+                            const QList<QChar> &characters)
+{
+    QStringList problems;
+    const QHash<QChar, int> order = orderOf(characters);
+    for (qsizetype t = 0; t < strokeTexts.size(); ++t) {
+        const QString &text = strokeTexts[t];
+        QString lastCode;
+        QChar last;
+        for (qsizetype r = 0; (r + 1) * kStrokeRow <= text.size(); ++r) {
+            const QChar c = text[r * kStrokeRow];
+            const QString code = text.mid(r * kStrokeRow + 1, 5);
+            if (code == lastCode) {
+                const int weight = useWeights.value(c);
+                const int lastWeight = useWeights.value(last);
+                if (weight > lastWeight || (weight == lastWeight && order.value(c) <= order.value(last)))
+                    problems << where(t, r, QStringLiteral("stroke")) + QStringLiteral(": %1 (used %2) after %3 (used %4)")
+                                    .arg(c).arg(weight).arg(last).arg(lastWeight);
+            }
+            lastCode = code;
+            last = c;
+        }
     }
     return problems;
 }

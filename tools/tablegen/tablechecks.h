@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,9 +10,15 @@
 // empty when the texts are sound.
 
 // Row format, table by first digit, zeros only at the end, every one of
-// characters in exactly one row, rows ascending by code and then by the
-// order of characters.
+// characters in exactly one row, rows ascending by code. (The order within
+// one code is the order of use, which checkOrderOfUse checks.)
 QStringList checkStrokeTables(const QStringList &texts, const QList<QChar> &characters);
+
+// Within each code of the stroke tables, the characters stand by
+// descending weight of use, those of equal weight (or of none) in the
+// order of characters.
+QStringList checkOrderOfUse(const QStringList &strokeTexts, const QHash<QChar, int> &useWeights,
+                            const QList<QChar> &characters);
 
 // Row format and closing row, table by first letter, rows ascending by
 // field and then by the order of characters, only known characters.

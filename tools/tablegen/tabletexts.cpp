@@ -22,7 +22,9 @@ int pinyinTableOf(QChar letter)
 QStringList strokeTableTexts(QList<TableCharacter> characters)
 {
     std::sort(characters.begin(), characters.end(), [](const TableCharacter &a, const TableCharacter &b) {
-        return a.strokeCode != b.strokeCode ? a.strokeCode < b.strokeCode : a.codeOrder < b.codeOrder;
+        if (a.strokeCode != b.strokeCode)
+            return a.strokeCode < b.strokeCode;
+        return a.useWeight != b.useWeight ? a.useWeight > b.useWeight : a.codeOrder < b.codeOrder;
     });
     QStringList texts(kTableCount);
     for (const TableCharacter &c : characters) {

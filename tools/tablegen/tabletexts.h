@@ -12,6 +12,7 @@ struct TableCharacter {
     int codeOrder = 0;  // position in GB 2312 code order
     QString strokeCode; // five digits
     QString syllable;   // toneless, a to z; empty when the character has no reading
+    int useWeight = 0;  // how much the character is used; more is more
 };
 
 constexpr int kTableCount = 5;
@@ -19,7 +20,8 @@ constexpr int kTableCount = 5;
 // The pinyin table (1 to 5) whose group holds letter, or 0.
 int pinyinTableOf(QChar letter);
 
-// Rows ascend by code, then by GB 2312 code order.
+// Rows ascend by code; within one code, the most used character comes
+// first, and characters used alike stand in GB 2312 code order.
 QStringList strokeTableTexts(QList<TableCharacter> characters);
 
 // Rows ascend by the six-character field, then by GB 2312 code order; each
