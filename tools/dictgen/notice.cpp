@@ -44,7 +44,7 @@ below. Their licence texts are in licenses/.
    Of its sequences, the one that cnchar-order 3.2.6 (npm package
    "cnchar-order", https://github.com/theajack/cnchar) confirms is taken;
    the rest were settled by hand. Copyright (c) 2017 - present theajack.
-   Licence: MIT (the LICENSE file of that package).
+   Licence: MIT, licenses/cnchar-order-MIT.txt.
 )")
         .arg(sources.outlinesVersion, sources.wubiVersion, sources.date, sources.strokeVersion);
 }

@@ -35,6 +35,7 @@ const QHash<QChar, ReviewedReading> &reviewed()
         {QChar(u'哜'), {QStringLiteral("ji"), QStringLiteral("jì as in 哜哜嘈嘈, its standard reading")}},
         {QChar(u'栎'), {QStringLiteral("li"), QStringLiteral("lì, the oak; yuè only in 栎阳")}},
         {QChar(u'隽'), {QStringLiteral("juan"), QStringLiteral("juàn as in 隽永")}},
+        {QChar(u'忒'), {QStringLiteral("te"), QStringLiteral("tè, the standard reading; tēi is northern colloquial")}},
         {QChar(u'嗯'), {QStringLiteral("ng"), QStringLiteral("n, en and ng tie; ńg is the interjection's full form")}},
     };
     return list;
