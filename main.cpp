@@ -10,11 +10,11 @@
 int main(int argc, char *argv[])
 {
     // The program reports nothing of its own; neither does the toolkit
-    // (for example when no browser takes an address, or when the folder
-    // for the single-instance lock is missing or open to others).
+    // (for example when no browser takes an address).
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
-    // A second copy ends here, silently, before any window or file.
+    // A second copy ends here, silently, before any window or any file of
+    // the program folder.
     SingleInstance instance;
     if (!instance.acquire())
         return 0;

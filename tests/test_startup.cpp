@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 
 // A copy of the built program in its own folder, so that what a run writes
@@ -66,6 +70,83 @@ private slots:
 
         running.kill();
         running.waitForFinished();
+    }
+
+    // Many copies started at once: exactly one stays, the others end at
+    // once with code 0.
+    void simultaneousStartsLeaveOne()
+    {
+        QTemporaryDir runtime, folder;
+        const QString program = copyProgram(folder);
+        if (program.isEmpty())
+            QSKIP("the program is not built");
+        const QProcessEnvironment environment = environmentFor(runtime);
+
+        constexpr int kStarts = 50;
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < kStarts; ++i) {
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->setProcessEnvironment(environment);
+        }
+        for (const auto &run : runs)
+            run->start(program, {});
+        const auto ended = [&] {
+            return std::count_if(runs.begin(), runs.end(),
+                                 [](const auto &run) { return run->state() == QProcess::NotRunning; });
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(ended(), kStarts - 1, 30000);
+        QTest::qWait(300);
+        QCOMPARE(ended(), kStarts - 1);
+        for (const auto &run : runs) {
+            if (run->state() == QProcess::NotRunning) {
+                QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(run->exitCode(), 0);
+            } else {
+                run->kill();
+                run->waitForFinished();
+            }
+        }
+    }
+
+    // The lock goes with the process, however it ends: after a copy is
+    // killed the next start runs. A missing runtime folder keeps neither the
+    // program from starting nor the next copy from being refused.
+    void lockEndsWithTheProcess_data()
+    {
+        QTest::addColumn<bool>("runtimeFolderMissing");
+        QTest::newRow("runtime folder") << false;
+        QTest::newRow("runtime folder missing") << true;
+    }
+    void lockEndsWithTheProcess()
+    {
+        QFETCH(bool, runtimeFolderMissing);
+        QTemporaryDir runtime, folder;
+        const QString program = copyProgram(folder);
+        if (program.isEmpty())
+            QSKIP("the program is not built");
+        QProcessEnvironment environment = environmentFor(runtime);
+        if (runtimeFolderMissing)
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.filePath(QStringLiteral("gone")));
+        const QString dictionary = folder.filePath(QStringLiteral("wwbb11.dat"));
+
+        for (int round = 0; round < 2; ++round) {
+            QFile::remove(dictionary);
+            QProcess run;
+            run.setProcessEnvironment(environment);
+            run.start(program, {});
+            QVERIFY(run.waitForStarted());
+            // Up once it has created its dictionary.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dictionary), 10000);
+
+            QProcess again;
+            again.setProcessEnvironment(environment);
+            again.start(program, {});
+            QVERIFY(again.waitForFinished(10000));
+            QCOMPARE(again.exitCode(), 0);
+
+            run.kill(); // SIGKILL: nothing of the program runs at its end
+            run.waitForFinished();
+        }
     }
 
     // Even when the folder for the single-instance lock is open to others,
