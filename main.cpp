@@ -1,6 +1,7 @@
 #include "lookup/form11.h"
 #include "platform/linkopener.h"
 #include "platform/picturereader.h"
+#include "platform/programfolder.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
@@ -25,8 +26,11 @@ int main(int argc, char *argv[])
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
     DesktopLinkOpener linkOpener;
+    // Held open for the whole run: files beside the program may be reached
+    // through it.
+    const ProgramFolder programFolder = ProgramFolder::ofThisProcess();
     MainWindowServices services;
-    services.programFolder = QCoreApplication::applicationDirPath();
+    services.programFolder = programFolder.path();
     services.linkOpener = &linkOpener;
     Form11 window(services);
     window.show();

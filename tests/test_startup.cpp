@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -147,6 +149,39 @@ private slots:
             run.kill(); // SIGKILL: nothing of the program runs at its end
             run.waitForFinished();
         }
+    }
+
+    // A program folder named in GBK bytes, as an unconverted Chinese archive
+    // unpacks: the program finds it and creates its dictionary there, not at
+    // the file system's root nor in the current folder.
+    void programFolderNamedInGbk()
+    {
+        QTemporaryDir runtime, root, current;
+        const QString built = copyProgram(root);
+        if (built.isEmpty())
+            QSKIP("the program is not built");
+        const QByteArray folder = QFile::encodeName(root.path()) + "/\xce\xe5\xb1\xca"; // 五笔
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        const QByteArray program = folder + "/lorvane";
+        QCOMPARE(::rename(QFile::encodeName(built).constData(), program.constData()), 0);
+        // Started through a link with a name the toolkit can pass on; the
+        // program sees its own path, in the GBK folder.
+        const QString link = root.filePath(QStringLiteral("start"));
+        QCOMPARE(::symlink(program.constData(), QFile::encodeName(link).constData()), 0);
+        const QByteArray dictionary = folder + "/wwbb11.dat";
+
+        QProcess run;
+        run.setProcessEnvironment(environmentFor(runtime));
+        run.setWorkingDirectory(current.path());
+        run.start(link, {});
+        QVERIFY(run.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(::access(dictionary.constData(), F_OK) == 0, 10000);
+        run.kill();
+        run.waitForFinished();
+        QVERIFY(QDir(current.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        for (const QByteArray &path : {dictionary, program})
+            ::unlink(path.constData());
+        ::rmdir(folder.constData());
     }
 
     // Even when the folder for the single-instance lock is open to others,
