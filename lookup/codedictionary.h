@@ -62,13 +62,13 @@ public:
     qint16 bufferKey() const;
 
     // The binary search for key q. Both ends are read again in every pass,
-    // and the middle when the key lies between them (a record whose
-    // character is already known, the file unchanged, is not read from the
-    // file again, but counts as read). Each read of the low
-    // end or the middle goes to the Low scratch box, each read of the high
-    // end to the High one; as nothing reads the boxes while the search runs,
-    // each box is handed only its last character, once, when the search
-    // ends. The record buffer afterwards holds the last record read.
+    // and the middle when the key lies between them; a record whose
+    // character is already known (KnownCharacters) counts as read without
+    // going to the file. Each read of the low end or the middle goes to the
+    // Low scratch box, each read of the high end to the High one; as nothing
+    // reads the boxes while the search runs, each box is handed only its
+    // last character, once, when the search ends. The record buffer
+    // afterwards holds the last record read.
     SearchResult search(qint16 q, const ScratchWriter &writeScratch = {});
 
 private:

@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +50,25 @@ private slots:
         first.reset();
         SingleInstance third(paths);
         QVERIFY(third.acquire());
+    }
+
+    // A program started from this one (a browser opened at exit) must not
+    // inherit the lock and keep it after this one has ended.
+    void lockNotInheritedByStartedPrograms()
+    {
+        QTemporaryDir dir;
+        const QByteArrayList paths{bytesOf(dir.filePath(QStringLiteral("lorvane.lock")))};
+        auto first = std::make_unique<SingleInstance>(paths);
+        QVERIFY(first->acquire());
+        QProcess child;
+        child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        if (!child.waitForStarted())
+            QSKIP("no sleep program to start");
+        first.reset();
+        const bool next = SingleInstance(paths).acquire();
+        child.kill();
+        child.waitForFinished();
+        QVERIFY(next);
     }
 
     // Whatever is left at the lock's place, the program starts, and one copy
