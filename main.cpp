@@ -1,6 +1,7 @@
 #include "lookup/window/lookupwindow.h"
 #include "platform/linkopener.h"
 #include "platform/picturereader.h"
+#include "platform/programfolder.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
@@ -10,11 +11,11 @@
 int main(int argc, char *argv[])
 {
     // The program reports nothing of its own; neither does the toolkit
-    // (for example when no browser takes an address, or when the folder
-    // for the single-instance lock is missing or open to others).
+    // (for example when no browser takes an address).
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
-    // A second copy ends here, silently, before any window or file.
+    // A second copy ends here, silently, before any window or any file of
+    // the program folder.
     SingleInstance instance;
     if (!instance.acquire())
         return 0;
@@ -25,8 +26,11 @@ int main(int argc, char *argv[])
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
     DesktopLinkOpener linkOpener;
+    // Held open for the whole run: files beside the program may be reached
+    // through it.
+    const ProgramFolder programFolder = ProgramFolder::ofThisProcess();
     MainWindowServices services;
-    services.programFolder = QCoreApplication::applicationDirPath();
+    services.programFolder = programFolder.path();
     services.linkOpener = &linkOpener;
     LookupWindow window(services);
     window.show();

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <functional>
@@ -70,6 +71,11 @@ void timeLookup(int records)
     QTemporaryDir folder;
     const QList<CodeRecord> dictionary = fixture::sortedRecords(records);
     fixture::writeDictionary(folder.path(), dictionary);
+    // As an installed dictionary has: unchanged for a while, so the
+    // characters of the records read are kept between searches (for the
+    // first seconds after a file is written every search reads all its
+    // records from the file).
+    QThread::sleep(4);
     MainWindowServices services;
     services.programFolder = folder.path();
     LookupWindow form(services);

@@ -1,56 +1,47 @@
 #include "lookup/codedictionary.h"
 
 #include "platform/codepage936.h"
+#include "platform/regularfile.h"
 
-#include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 void CodeDictionary::open(const QString &path)
 {
     close();
-    m_file.setFileName(path);
-    if (!QFileInfo::exists(path)) {
-        // Create the empty dictionary; a folder we cannot write leaves it
-        // missing, and the open below then fails quietly.
-        QFile created(path);
-        if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            created.close();
-    }
-    // Unbuffered: a search reads a few scattered records, and a buffered
-    // device would refill its whole buffer after every seek.
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        m_file.setFileName(QString());
+    // Unbuffered: records are read straight from the descriptor.
+    constexpr QIODevice::OpenMode kMode = QIODevice::ReadOnly | QIODevice::Unbuffered;
+    if (openRegularFile(m_file, path, kMode)) {
+        followFileSize();
         return;
     }
-    followFileSize();
+    // Create the empty dictionary only where nothing is (an exclusive
+    // create): never over a folder, a FIFO or a dangling link. A folder we
+    // cannot write leaves it missing, and the open below then fails quietly.
+    QFile created(path);
+    if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        created.close();
+    if (openRegularFile(m_file, path, kMode))
+        followFileSize();
 }
 
 void CodeDictionary::followFileSize()
 {
-    const qint64 size = m_file.size();
-    if (size == m_fileSize)
+    struct stat status{};
+    if (::fstat(m_file.handle(), &status) != 0) {
+        m_knownCharacters.forget();
+        m_recordCount = 0;
         return;
-    unmap();
-    m_fileSize = size;
-    m_recordCount = static_cast<int>(std::min<qint64>(size / CodeRecord::kSize, kMaxRecords));
-    // Mapped, not loaded: a search touches a few records, and only their
-    // pages are ever read from disk. Without a mapping, records are read
-    // from the file one by one.
-    if (m_recordCount > 0)
-        m_mapped = m_file.map(0, qint64(m_recordCount) * CodeRecord::kSize);
-}
-
-void CodeDictionary::unmap()
-{
-    if (m_mapped)
-        m_file.unmap(const_cast<uchar *>(m_mapped));
-    m_mapped = nullptr;
+    }
+    m_knownCharacters.follow(status);
+    m_recordCount = static_cast<int>(std::min<qint64>(status.st_size / CodeRecord::kSize, kMaxRecords));
 }
 
 void CodeDictionary::close()
 {
-    unmap();
-    m_fileSize = -1;
     m_recordCount = 0;
+    m_knownCharacters.forget();
     if (m_file.isOpen())
         m_file.close();
 }
@@ -59,25 +50,49 @@ void CodeDictionary::readRecord(int n)
 {
     if (m_file.isOpen())
         followFileSize();
-    readMapped(n);
+    readNumbered(n);
 }
 
-void CodeDictionary::readMapped(int n)
+void CodeDictionary::readNumbered(int n)
 {
-    m_buffer.clear();
-    if (n < 1 || n > m_recordCount)
-        return;
-    ++m_recordsRead;
-    if (m_mapped) {
-        m_buffer = QByteArray(reinterpret_cast<const char *>(m_mapped) + qint64(n - 1) * CodeRecord::kSize,
-                              CodeRecord::kSize);
+    if (n >= 1 && n <= m_recordCount)
+        ++m_recordsRead;
+    fillBuffer(n);
+}
+
+void CodeDictionary::fillBuffer(int n)
+{
+    m_bufferRecord = n;
+    if (n < 1 || n > m_recordCount) {
+        m_buffer.clear();
         return;
     }
-    if (!m_file.seek(qint64(n - 1) * CodeRecord::kSize))
-        return;
-    m_buffer = m_file.read(CodeRecord::kSize);
-    if (m_buffer.size() != CodeRecord::kSize)
+    m_buffer.resize(CodeRecord::kSize);
+    const off_t at = off_t(n - 1) * CodeRecord::kSize;
+    qsizetype got = 0;
+    while (got < CodeRecord::kSize) {
+        const ssize_t step = ::pread(m_file.handle(), m_buffer.data() + got, size_t(CodeRecord::kSize - got), at + got);
+        if (step > 0)
+            got += step;
+        else if (step == 0 || errno != EINTR)
+            break;
+    }
+    if (got != CodeRecord::kSize) {
         m_buffer.clear(); // the file shrank under us: treat as no record
+        return;
+    }
+    m_knownCharacters.learn(n, QByteArrayView(m_buffer).first(CodeRecord::kCharacterWidth));
+}
+
+QByteArray CodeDictionary::characterOf(int n)
+{
+    QByteArray character = m_knownCharacters.find(n);
+    if (!character.isEmpty()) {
+        ++m_recordsRead;
+        return character;
+    }
+    readNumbered(n);
+    return m_buffer.left(CodeRecord::kCharacterWidth);
 }
 
 QString CodeDictionary::bufferCharacter() const
@@ -86,24 +101,38 @@ QString CodeDictionary::bufferCharacter() const
         std::min<qsizetype>(CodeRecord::kCharacterWidth, m_buffer.size())));
 }
 
+namespace {
+
+qint16 keyOfCharacterField(QByteArrayView field)
+{
+    if (field.size() < CodeRecord::kCharacterWidth)
+        return 0;
+    return codepage936::recordKeyOfBytes(static_cast<unsigned char>(field[0]),
+                                         static_cast<unsigned char>(field[1]));
+}
+
+} // namespace
+
 qint16 CodeDictionary::bufferKey() const
 {
-    if (m_buffer.size() < CodeRecord::kCharacterWidth)
-        return 0;
-    return codepage936::recordKeyOfBytes(static_cast<unsigned char>(m_buffer[0]),
-                                         static_cast<unsigned char>(m_buffer[1]));
+    return keyOfCharacterField(m_buffer);
 }
 
 CodeDictionary::SearchResult CodeDictionary::search(qint16 q, const ScratchWriter &writeScratch)
 {
     QByteArray lastLow;
     QByteArray lastHigh;
+    int lastRead = 0;
     const auto readEnd = [&](int n, QByteArray &last) {
-        readMapped(n);
-        last = m_buffer.left(CodeRecord::kCharacterWidth);
-        return bufferKey();
+        lastRead = n;
+        last = characterOf(n);
+        return keyOfCharacterField(last);
     };
     const auto finish = [&](SearchResult result) {
+        // The buffer holds the last record read, even when only its
+        // character was needed.
+        if (m_bufferRecord != lastRead)
+            fillBuffer(lastRead);
         if (writeScratch) {
             writeScratch(ScratchBox::Low, codepage936::decode(lastLow));
             writeScratch(ScratchBox::High, codepage936::decode(lastHigh));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lookup/coderecord.h"
+#include "lookup/knowncharacters.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,6 +12,10 @@
 // The code dictionary wwbb11.dat: fixed 302-byte records sorted by the
 // RecordKey of their character, read one record at a time by number
 // (numbers start at 1). It is never loaded whole and never written.
+//
+// Records are read through the file descriptor, not a memory mapping: a
+// file cut short under the running program (copied over in place) then
+// gives a short read, where a mapping would kill the process (SIGBUS).
 class CodeDictionary
 {
 public:
@@ -31,9 +36,10 @@ public:
     CodeDictionary(const CodeDictionary &) = delete;
     CodeDictionary &operator=(const CodeDictionary &) = delete;
 
-    // Opens the file for reading, creating it empty when it does not exist.
-    // A file that can be neither opened nor created leaves the dictionary
-    // closed: it then holds no record and every search misses.
+    // Opens the file for reading, creating it empty when nothing is there.
+    // A file that can be neither opened nor created, or anything in its
+    // place that is not a regular file (a FIFO, a folder), leaves the
+    // dictionary closed: it then holds no record and every search misses.
     void open(const QString &path);
     void close();
     bool isOpen() const { return m_file.isOpen(); }
@@ -56,24 +62,30 @@ public:
     qint16 bufferKey() const;
 
     // The binary search for key q. Both ends are read again in every pass,
-    // and the middle when the key lies between them. Each read of the low
-    // end or the middle goes to the Low scratch box, each read of the high
-    // end to the High one; as nothing reads the boxes while the search runs,
-    // each box is handed only its last character, once, when the search
-    // ends. The record buffer afterwards holds the last record read.
+    // and the middle when the key lies between them; a record whose
+    // character is already known (KnownCharacters) counts as read without
+    // going to the file. Each read of the low end or the middle goes to the
+    // Low scratch box, each read of the high end to the High one; as nothing
+    // reads the boxes while the search runs, each box is handed only its
+    // last character, once, when the search ends. The record buffer
+    // afterwards holds the last record read.
     SearchResult search(qint16 q, const ScratchWriter &writeScratch = {});
 
 private:
-    // The mapping follows the file's length: a file cut short under the
-    // running program (copied over in place) is never read past its end.
+    // The record count follows the file's length, taken again before every
+    // search and read by number.
     void followFileSize();
-    void unmap();
-    void readMapped(int n); // record n as the file stood at the last size check
+    // Record n as the file stood at the last size check, counted as read.
+    void readNumbered(int n);
+    // Reads record n into the record buffer, without counting it.
+    void fillBuffer(int n);
+    // Record n's Character field, counted as read: known, or read.
+    QByteArray characterOf(int n);
 
     QFile m_file;
-    qint64 m_fileSize = -1;
-    const uchar *m_mapped = nullptr; // the file mapped into memory, when it could be
     int m_recordCount = 0;
+    int m_bufferRecord = 0; // the record the buffer was last filled from
+    KnownCharacters m_knownCharacters;
     qint64 m_recordsRead = 0;
     QByteArray m_buffer;
 };

@@ -4,7 +4,9 @@
 #include "lookup/floodfill.h"
 #include "lookup/rootpicture.h"
 #include "lookup/textpositions.h"
+#include "platform/regularfile.h"
 
+#include <QFile>
 #include <QImageReader>
 
 namespace {
@@ -21,11 +23,14 @@ bool isSafeInFileName(char32_t c)
     return QChar::isPrint(c) && !QChar::isSpace(c);
 }
 
+// Read by content, a BMP expected. Only a regular file is read: a FIFO in
+// its place would otherwise freeze the window until someone wrote to it.
 QImage loadBitmap(const QString &path)
 {
-    if (path.isEmpty())
+    QFile file;
+    if (path.isEmpty() || !openRegularFile(file, path, QIODevice::ReadOnly))
         return {};
-    QImageReader reader(path);
+    QImageReader reader(&file, "bmp");
     return reader.read();
 }
 

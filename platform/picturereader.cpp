@@ -1,5 +1,7 @@
 #include "platform/picturereader.h"
 
+#include "platform/regularfile.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -105,12 +107,23 @@ void lightColourFirst(QImage &mono)
     mono.setColor(1, first);
 }
 
+// An embedded picture is no file of the file system. A file is read only
+// when it is a regular one: a FIFO in its place must not block the window.
+bool openPicture(QFile &file, const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':'))) {
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly);
+    }
+    return openRegularFile(file, path, QIODevice::ReadOnly);
+}
+
 } // namespace
 
 QImage readBmp(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openPicture(file, path))
         return {};
     const QByteArray bytes = file.readAll();
     const std::optional<PlainBmp> bmp = plainBmp(bytes);

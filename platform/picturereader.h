@@ -11,7 +11,8 @@
 // copied straight into the image, several times faster than the toolkit's
 // general reader, which reads every other BMP. The image is the one the
 // toolkit's reader gives: RGB32 for 24 bits, Mono with the picture's colour
-// table for 1 bit. A missing file gives a null image.
+// table for 1 bit. A missing file, or anything in its place that is not a
+// regular file, gives a null image.
 QImage readBmp(const QString &path);
 
 // Reads a PNG picture; a missing or damaged one gives a null image.

@@ -1,13 +1,24 @@
 #include "lookup/codedictionary.h"
 #include "lookup/codeline.h"
+#include "lookup/knowncharacters.h"
 #include "platform/codepage936.h"
 #include "support/dictionaryfixture.h"
+#include "support/fifoguard.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <ctime>
+#include <fcntl.h>
+#include <memory>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -217,6 +228,181 @@ private slots:
         QVERIFY(!dictionary.search(key("字")).hit);
         dictionary.readRecord(1);
         QVERIFY(dictionary.buffer().isEmpty());
+    }
+
+    // Characters of records already read are kept only while the file's
+    // status is unchanged, and only once the file has stood unchanged long
+    // enough that a write would show in its change time.
+    void knownCharactersFollowTheFile()
+    {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        struct stat settled{};
+        settled.st_dev = 1;
+        settled.st_ino = 2;
+        settled.st_size = 302 * 10;
+        settled.st_ctim = {now.tv_sec - 60, 5};
+        const QByteArray zi("\xD7\xD6");
+
+        KnownCharacters known;
+        known.follow(settled);
+        known.learn(3, zi);
+        QCOMPARE(known.find(3), zi);
+        QVERIFY(known.find(4).isEmpty());
+        known.follow(settled);
+        QCOMPARE(known.find(3), zi);
+
+        const auto forgotten = [&](struct stat changed) {
+            KnownCharacters k;
+            k.follow(settled);
+            k.learn(3, zi);
+            k.follow(changed);
+            return k.find(3).isEmpty();
+        };
+        struct stat other = settled;
+        other.st_ctim.tv_nsec += 1;
+        QVERIFY(forgotten(other));
+        other = settled;
+        other.st_size += 302;
+        QVERIFY(forgotten(other));
+        other = settled;
+        other.st_ino += 1;
+        QVERIFY(forgotten(other));
+
+        // Changed just now, or at a time still to come: nothing is kept.
+        for (const time_t changedAt : {now.tv_sec, now.tv_sec + 3600}) {
+            struct stat fresh = settled;
+            fresh.st_ctim = {changedAt, 0};
+            KnownCharacters k;
+            k.follow(fresh);
+            k.learn(3, zi);
+            QVERIFY(k.find(3).isEmpty());
+        }
+    }
+
+    // A dictionary that stood unchanged long enough for its characters to be
+    // kept, then copied over in place by one of the same length: the next
+    // search reads the new records.
+    void sameLengthRewriteAfterCharactersWereKept()
+    {
+        const QList<CodeRecord> records = fixture::sortedRecords(500);
+        fixture::writeDictionary(m_dir.path(), records);
+        CodeDictionary dictionary;
+        dictionary.open(path());
+        QTest::qWait(4200);
+        for (const CodeRecord &record : records)
+            QVERIFY(dictionary.search(key(record.character)).hit);
+
+        QList<CodeRecord> shifted = fixture::sortedRecords(1000).mid(250, 500);
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadWrite)); // in place: no truncation, same length
+        for (const CodeRecord &record : shifted)
+            file.write(record.toBytes());
+        file.close();
+        QCOMPARE(dictionary.recordCount(), 500);
+        for (int n : {1, 137, 250, 499, 500}) {
+            const CodeDictionary::SearchResult found = dictionary.search(key(shifted[n - 1].character));
+            QVERIFY(found.hit);
+            QCOMPARE(int(found.record), n);
+            dictionary.readRecord(n);
+            QCOMPARE(dictionary.bufferCharacter(), shifted[n - 1].character);
+        }
+    }
+
+    // Anything in the dictionary's place that is not a regular file counts
+    // as unreadable: the open neither waits nor creates a file over it, and
+    // every search misses.
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("dangling link") << "link";
+    }
+    void notARegularFile()
+    {
+        QFETCH(QString, kind);
+        std::unique_ptr<FifoGuard> fifo;
+        const QString target = m_dir.filePath(QStringLiteral("elsewhere.dat"));
+        if (kind == u"fifo") {
+            fifo = std::make_unique<FifoGuard>(path());
+            QVERIFY(fifo->isMade());
+        } else if (kind == u"folder") {
+            QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("wwbb11.dat")));
+        } else {
+            QVERIFY(QFile::link(target, path()));
+        }
+        const QFileInfo before(path());
+
+        CodeDictionary dictionary;
+        dictionary.open(path());
+        QVERIFY(!dictionary.isOpen());
+        QVERIFY(!dictionary.search(key("字")).hit);
+        dictionary.readRecord(1);
+        QVERIFY(dictionary.buffer().isEmpty());
+        if (fifo)
+            QVERIFY(!fifo->hadToFree());
+        const QFileInfo after(path());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isFile(), false);
+        QVERIFY(!QFileInfo::exists(target));
+        QFile::remove(path());
+        QDir(m_dir.path()).rmdir(QStringLiteral("wwbb11.dat"));
+    }
+
+    // The dictionary copied over in place again and again while lookups run,
+    // as a cp over it does: it is cut to nothing, then written anew. No read
+    // may crash, and a hit is always a record that holds the key.
+    void rewrittenInALoopWhileSearching()
+    {
+        const QList<CodeRecord> records = fixture::sortedRecords(6763);
+        QByteArray bytes;
+        for (const CodeRecord &record : records)
+            bytes += record.toBytes();
+        fixture::writeDictionaryBytes(m_dir.path(), bytes);
+        CodeDictionary dictionary;
+        dictionary.open(path());
+        QVERIFY(dictionary.isOpen());
+
+        std::atomic<bool> stop{false};
+        std::atomic<int> rewrites{0};
+        std::thread copier([&] {
+            const QByteArray target = QFile::encodeName(path());
+            while (!stop) {
+                const int fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                if (fd < 0)
+                    return;
+                // In pieces, as a copy goes: the file grows while it is read.
+                for (qsizetype at = 0; at < bytes.size(); at += 16384) {
+                    const auto piece = std::min<qsizetype>(16384, bytes.size() - at);
+                    if (::write(fd, bytes.constData() + at, size_t(piece)) != piece)
+                        break;
+                }
+                ::close(fd);
+                ++rewrites;
+            }
+        });
+        QRandomGenerator random(14);
+        int hits = 0;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (elapsed.elapsed() < 1500 || rewrites < 20) {
+            const QString character = records[random.bounded(int(records.size()))].character;
+            const CodeDictionary::SearchResult found = dictionary.search(key(character));
+            if (found.hit) {
+                ++hits;
+                dictionary.readRecord(found.record);
+                if (!dictionary.buffer().isEmpty())
+                    QCOMPARE(dictionary.bufferKey(), key(character));
+            }
+            if (elapsed.elapsed() > 20000)
+                break;
+        }
+        stop = true;
+        copier.join();
+        QVERIFY(rewrites >= 20);
+        QVERIFY(hits > 0);
     }
 
     // Damaged files: every search ends, none crashes.

@@ -1,8 +1,10 @@
 #include "lookup/handpointer.h"
 #include "lookup/identificationkey.h"
 #include "platform/picturereader.h"
+#include "support/fifoguard.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSet>
@@ -137,6 +139,21 @@ private slots:
         QVERIFY(image == expected);
         QCOMPARE(image.dotsPerMeterX(), expected.dotsPerMeterX());
         QCOMPARE(image.dotsPerMeterY(), expected.dotsPerMeterY());
+    }
+
+    // Only a regular file is read: a FIFO or a folder in a picture's place
+    // counts as missing, at once.
+    void bmpReaderTakesOnlyRegularFiles()
+    {
+        QTemporaryDir folder;
+        const QString fifoPath = folder.filePath(QStringLiteral("fifo.bmp"));
+        FifoGuard fifo(fifoPath);
+        QVERIFY(fifo.isMade());
+        QVERIFY(readBmp(fifoPath).isNull());
+        QVERIFY(!fifo.hadToFree());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.bmp")));
+        QVERIFY(readBmp(folder.filePath(QStringLiteral("folder.bmp"))).isNull());
+        QVERIFY(readBmp(folder.filePath(QStringLiteral("missing.bmp"))).isNull());
     }
 
     void keyPicturesComeInKeyOrder()

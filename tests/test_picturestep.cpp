@@ -1,6 +1,7 @@
 #include "lookup/picturestep.h"
 #include "lookup/rootpicture.h"
 #include "support/cellbitmap.h"
+#include "support/fifoguard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -244,13 +245,36 @@ private slots:
         QCOMPARE(m_roots[0]->image().pixel(0, 0), kWhite);
     }
 
+    // A damaged bitmap, and anything in a bitmap's place that is not a
+    // regular file, count as missing; a FIFO must not freeze the window.
+    void unreadableBitmapClearsAllFour_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("damaged") << "damaged";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
     void unreadableBitmapClearsAllFour()
     {
-        QFile broken(m_folder.filePath(QStringLiteral("bmp/坏.bmp")));
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("BM\xff\xff\xff\xff not a bitmap");
-        broken.close();
-        QVERIFY(!run(record(QStringLiteral("坏"))));
+        QFETCH(QString, kind);
+        const QString character = QStringLiteral("坏");
+        const QString path = m_folder.filePath(QStringLiteral("bmp/%1.bmp").arg(character));
+        QFile::remove(path);
+        QDir(m_folder.path()).rmdir(QStringLiteral("bmp/%1.bmp").arg(character));
+        std::unique_ptr<FifoGuard> fifo;
+        if (kind == u"damaged") {
+            QFile broken(path);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("BM\xff\xff\xff\xff not a bitmap");
+        } else if (kind == u"fifo") {
+            fifo = std::make_unique<FifoGuard>(path);
+            QVERIFY(fifo->isMade());
+        } else {
+            QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("bmp/%1.bmp").arg(character)));
+        }
+        QVERIFY(!run(record(character)));
+        if (fifo)
+            QVERIFY(!fifo->hadToFree());
         for (RootPicture *root : m_roots)
             QCOMPARE(whatShows(*root), Shows::Nothing);
     }

@@ -1,12 +1,8 @@
 #include "platform/codepage936.h"
 #include "platform/leadingnumber.h"
-#include "platform/singleinstance.h"
 #include "platform/textholder.h"
 #include "platform/windowplacement.h"
 
-#include <QLockFile>
-#include <QSysInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 class PlatformTest : public QObject
@@ -124,27 +120,6 @@ private slots:
         holder.setTextQuietly(QStringLiteral("x"));
         QCOMPARE(seen, QStringList({QStringLiteral("字"), QStringLiteral("字")}));
         QCOMPARE(holder.objectName(), QStringLiteral("Text2bh"));
-    }
-
-    void singleInstance()
-    {
-        QTemporaryDir dir;
-        SingleInstance first(dir.path());
-        QVERIFY(first.acquire());
-        SingleInstance second(dir.path());
-        QVERIFY(!second.acquire());
-    }
-
-    void staleLockDoesNotStopTheNextStart()
-    {
-        QTemporaryDir dir;
-        QFile lock(dir.filePath(QStringLiteral("lorvane.lock")));
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        // The lock of a process that no longer exists.
-        lock.write("2147483600\nlorvane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        lock.close();
-        SingleInstance next(dir.path());
-        QVERIFY(next.acquire());
     }
 };
 

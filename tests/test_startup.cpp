@@ -6,6 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <memory>
+#include <vector>
+
 namespace {
 
 // A copy of the built program in its own folder, so that what a run writes
@@ -66,6 +72,116 @@ private slots:
 
         running.kill();
         running.waitForFinished();
+    }
+
+    // Many copies started at once: exactly one stays, the others end at
+    // once with code 0.
+    void simultaneousStartsLeaveOne()
+    {
+        QTemporaryDir runtime, folder;
+        const QString program = copyProgram(folder);
+        if (program.isEmpty())
+            QSKIP("the program is not built");
+        const QProcessEnvironment environment = environmentFor(runtime);
+
+        constexpr int kStarts = 50;
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < kStarts; ++i) {
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->setProcessEnvironment(environment);
+        }
+        for (const auto &run : runs)
+            run->start(program, {});
+        const auto ended = [&] {
+            return std::count_if(runs.begin(), runs.end(),
+                                 [](const auto &run) { return run->state() == QProcess::NotRunning; });
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(ended(), kStarts - 1, 30000);
+        QTest::qWait(300);
+        QCOMPARE(ended(), kStarts - 1);
+        for (const auto &run : runs) {
+            if (run->state() == QProcess::NotRunning) {
+                QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(run->exitCode(), 0);
+            } else {
+                run->kill();
+                run->waitForFinished();
+            }
+        }
+    }
+
+    // The lock goes with the process, however it ends: after a copy is
+    // killed the next start runs. A missing runtime folder keeps neither the
+    // program from starting nor the next copy from being refused.
+    void lockEndsWithTheProcess_data()
+    {
+        QTest::addColumn<bool>("runtimeFolderMissing");
+        QTest::newRow("runtime folder") << false;
+        QTest::newRow("runtime folder missing") << true;
+    }
+    void lockEndsWithTheProcess()
+    {
+        QFETCH(bool, runtimeFolderMissing);
+        QTemporaryDir runtime, folder;
+        const QString program = copyProgram(folder);
+        if (program.isEmpty())
+            QSKIP("the program is not built");
+        QProcessEnvironment environment = environmentFor(runtime);
+        if (runtimeFolderMissing)
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.filePath(QStringLiteral("gone")));
+        const QString dictionary = folder.filePath(QStringLiteral("wwbb11.dat"));
+
+        for (int round = 0; round < 2; ++round) {
+            QFile::remove(dictionary);
+            QProcess run;
+            run.setProcessEnvironment(environment);
+            run.start(program, {});
+            QVERIFY(run.waitForStarted());
+            // Up once it has created its dictionary.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dictionary), 10000);
+
+            QProcess again;
+            again.setProcessEnvironment(environment);
+            again.start(program, {});
+            QVERIFY(again.waitForFinished(10000));
+            QCOMPARE(again.exitCode(), 0);
+
+            run.kill(); // SIGKILL: nothing of the program runs at its end
+            run.waitForFinished();
+        }
+    }
+
+    // A program folder named in GBK bytes, as an unconverted Chinese archive
+    // unpacks: the program finds it and creates its dictionary there, not at
+    // the file system's root nor in the current folder.
+    void programFolderNamedInGbk()
+    {
+        QTemporaryDir runtime, root, current;
+        const QString built = copyProgram(root);
+        if (built.isEmpty())
+            QSKIP("the program is not built");
+        const QByteArray folder = QFile::encodeName(root.path()) + "/\xce\xe5\xb1\xca"; // 五笔
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        const QByteArray program = folder + "/lorvane";
+        QCOMPARE(::rename(QFile::encodeName(built).constData(), program.constData()), 0);
+        // Started through a link with a name the toolkit can pass on; the
+        // program sees its own path, in the GBK folder.
+        const QString link = root.filePath(QStringLiteral("start"));
+        QCOMPARE(::symlink(program.constData(), QFile::encodeName(link).constData()), 0);
+        const QByteArray dictionary = folder + "/wwbb11.dat";
+
+        QProcess run;
+        run.setProcessEnvironment(environmentFor(runtime));
+        run.setWorkingDirectory(current.path());
+        run.start(link, {});
+        QVERIFY(run.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(::access(dictionary.constData(), F_OK) == 0, 10000);
+        run.kill();
+        run.waitForFinished();
+        QVERIFY(QDir(current.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        for (const QByteArray &path : {dictionary, program})
+            ::unlink(path.constData());
+        ::rmdir(folder.constData());
     }
 
     // Even when the folder for the single-instance lock is open to others,

@@ -1,0 +1,137 @@
+// The program folder, found from the executable's path as bytes, and the
+// files beside the program reached through it whatever the folder's name.
+#include "lookup/codedictionary.h"
+#include "lookup/picturestep.h"
+#include "lookup/runcounter.h"
+#include "platform/codepage936.h"
+#include "platform/picturereader.h"
+#include "platform/programfolder.h"
+#include "support/cellbitmap.h"
+#include "support/dictionaryfixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool existsAt(const QByteArray &path)
+{
+    struct stat status{};
+    return ::lstat(path.constData(), &status) == 0;
+}
+
+// Removes a folder and all it holds by bytes: the toolkit cannot name what
+// lies in a folder whose name is not UTF-8.
+class RemovedAtEnd
+{
+public:
+    explicit RemovedAtEnd(QByteArray path) : m_path(std::move(path)) {}
+    ~RemovedAtEnd()
+    {
+        ::nftw(
+            m_path.constData(), [](const char *path, const struct stat *, int, FTW *) { return ::remove(path); }, 16,
+            FTW_DEPTH | FTW_PHYS);
+    }
+    RemovedAtEnd(const RemovedAtEnd &) = delete;
+    RemovedAtEnd &operator=(const RemovedAtEnd &) = delete;
+
+private:
+    QByteArray m_path;
+};
+
+} // namespace
+
+class ProgramFolderTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void foundUnderAnyName_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("plain") << QByteArray("lorvane");
+        QTest::newRow("UTF-8") << QByteArray("\xe4\xba\x94\xe7\xac\x94");  // 五笔
+        QTest::newRow("GBK") << QByteArray("\xce\xe5\xb1\xca");            // 五笔 unconverted
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9");
+    }
+    // A lookup hits, the bitmap is read and the counter is kept in the
+    // folder itself.
+    void foundUnderAnyName()
+    {
+        QFETCH(QByteArray, name);
+        QTemporaryDir root;
+        const QByteArray folder = QFile::encodeName(root.path()) + '/' + name;
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        const RemovedAtEnd removed(folder);
+
+        const ProgramFolder programFolder = ProgramFolder::ofExecutable(folder + "/lorvane");
+        QVERIFY(programFolder.isFound());
+        const QString path = programFolder.path();
+        QVERIFY(!path.isEmpty());
+        if (QFile::encodeName(QFile::decodeName(folder)) == folder)
+            QCOMPARE(path, QFile::decodeName(folder));
+
+        fixture::writeDictionary(path, {fixture::record(QStringLiteral("啊")), fixture::record(QStringLiteral("字"))});
+        QVERIFY(QDir(path).mkdir(QStringLiteral("bmp")));
+        QVERIFY(cellbitmap::image().save(path + QStringLiteral("/bmp/字.bmp"), "BMP"));
+        QVERIFY(existsAt(folder + "/wwbb11.dat"));
+
+        CodeDictionary dictionary;
+        dictionary.open(path + QStringLiteral("/wwbb11.dat"));
+        const CodeDictionary::SearchResult found = dictionary.search(codepage936::recordKey(QStringLiteral("字")));
+        QVERIFY(found.hit);
+        QCOMPARE(int(found.record), 2);
+        QVERIFY(!readBmp(characterBitmapPath(path, QStringLiteral("字"))).isNull());
+
+        QCOMPARE(runcounter::advance(path), QStringLiteral("31"));
+        QCOMPARE(runcounter::advance(path), QStringLiteral("32"));
+        QVERIFY(existsAt(folder + "/ji.txt"));
+    }
+
+    // No folder: no dictionary, no bitmap and no counter, and nothing is
+    // made at the file system's root or in the current folder.
+    void notFound_data()
+    {
+        QTest::addColumn<QByteArray>("executable");
+        QTest::newRow("no path") << QByteArray();
+        QTest::newRow("relative") << QByteArray("lorvane");
+        QTest::newRow("folder gone") << QByteArray("/no/such/folder/lorvane");
+    }
+    void notFound()
+    {
+        QFETCH(QByteArray, executable);
+        const ProgramFolder programFolder = ProgramFolder::ofExecutable(executable);
+        QVERIFY(!programFolder.isFound());
+        const QString path = programFolder.path();
+        QVERIFY(!path.isEmpty());
+
+        QTemporaryDir current;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(current.path()));
+        CodeDictionary dictionary;
+        dictionary.open(path + QStringLiteral("/wwbb11.dat"));
+        QVERIFY(!dictionary.isOpen());
+        QVERIFY(readBmp(characterBitmapPath(path, QStringLiteral("字"))).isNull());
+        QCOMPARE(runcounter::advance(path), QStringLiteral("31"));
+        QDir::setCurrent(before);
+        QVERIFY(QDir(current.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("/wwbb11.dat")));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("/ji.txt")));
+    }
+
+    void ofThisProcess()
+    {
+        const ProgramFolder programFolder = ProgramFolder::ofThisProcess();
+        QVERIFY(programFolder.isFound());
+        QCOMPARE(programFolder.path(), QCoreApplication::applicationDirPath());
+    }
+};
+
+QTEST_GUILESS_MAIN(ProgramFolderTest)
+#include "test_programfolder.moc"
