@@ -73,7 +73,7 @@ void showKeyPicture(RootPicture &picture, const QString &letter,
 QString characterBitmapPath(const QString &programFolder, QStringView character)
 {
     const QString first = firstCharacter(character);
-    if (first.isEmpty() || (first.size() == 1 && first[0].isSurrogate()))
+    if (programFolder.isEmpty() || first.isEmpty() || (first.size() == 1 && first[0].isSurrogate()))
         return {};
     const char32_t c = first.size() == 2 ? QChar::surrogateToUcs4(first[0], first[1])
                                          : first[0].unicode();

@@ -27,7 +27,8 @@ using RootPictures = std::array<RootPicture *, 4>;
 using IdentificationKeyPictures = std::array<QImage, kIdentificationKeyCount>;
 
 // The path of a character's bitmap: <programFolder>/bmp/<character>.bmp,
-// for the first character of `character`. Empty when that character is not
+// for the first character of `character`. Empty without a program folder,
+// and when that character is not
 // safe in a file name (a path separator, a dot, a blank or control character,
 // nothing at all): its bitmap then counts as missing.
 QString characterBitmapPath(const QString &programFolder, QStringView character);

@@ -9,10 +9,6 @@
 
 namespace {
 
-// A path below a character device: every open, creation or listing under it
-// fails (ENOTDIR), for every user, root included.
-const QString kNowhere = QStringLiteral("/dev/null");
-
 QByteArray readLink(const char *link)
 {
     QByteArray target(256, Qt::Uninitialized);
@@ -85,5 +81,5 @@ ProgramFolder &ProgramFolder::operator=(ProgramFolder &&other) noexcept
 
 QString ProgramFolder::path() const
 {
-    return isFound() ? m_path : kNowhere;
+    return isFound() ? m_path : QString();
 }

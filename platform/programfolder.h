@@ -30,11 +30,9 @@ public:
     bool isFound() const { return m_fd >= 0; }
 
     // A path for the folder that files beside the program can be joined to
-    // with "/": the folder's own path, or /proc/self/fd/N. Never empty: when
-    // the folder was not found, a path under which nothing exists and nothing
-    // can be created, so the program then finds no dictionary, no bitmap and
-    // no counter, and writes none, rather than using the file system's root
-    // or the current folder.
+    // with "/": the folder's own path, or /proc/self/fd/N. Empty when the
+    // folder was not found: never the file system's root nor the current
+    // folder.
     QString path() const;
 
 private:

@@ -52,13 +52,13 @@ private slots:
         }
         f.setTimeOfDay(time);
 
-        QVERIFY(f.form().close());
+        QVERIFY(f.window().close());
 
-        QVERIFY(!f.form().dictionary().isOpen());
+        QVERIFY(!f.window().dictionary().isOpen());
         QCOMPARE(readAll(path), written);
         QCOMPARE(f.links().addresses, opened);
         for (QWidget *owner : f.links().owners)
-            QCOMPARE(owner, &f.form());
+            QCOMPARE(owner, &f.window());
         QCOMPARE(f.processEndings(), 1);
     }
 

@@ -236,11 +236,11 @@ private slots:
     {
         QFETCH(QString, key);
         Finders t;
-        t.f.form().writeSearchMode(QStringLiteral("1"));
-        t.f.form().writeSearchKey(QStringLiteral("一"));
+        t.f.window().writeSearchMode(QStringLiteral("1"));
+        t.f.window().writeSearchKey(QStringLiteral("一"));
         QCOMPARE(t.pinyinLine(), QStringLiteral("yi    "));
-        t.f.form().writeSearchMode(QStringLiteral("1"));
-        t.f.form().writeSearchKey(key);
+        t.f.window().writeSearchMode(QStringLiteral("1"));
+        t.f.window().writeSearchKey(key);
         QTEST(t.pinyinLine(), "pinyinLine");
         // Every walk ran to its end.
         QCOMPARE(t.f.holderText("Label1bh"), QStringLiteral("0"));
@@ -313,8 +313,8 @@ private slots:
     {
         Finders t;
         // All blank with an empty box: the pinyin line is emptied.
-        t.f.form().writeSearchMode(QStringLiteral("1"));
-        t.f.form().writeSearchKey(QStringLiteral("字"));
+        t.f.window().writeSearchMode(QStringLiteral("1"));
+        t.f.window().writeSearchKey(QStringLiteral("字"));
         t.typeStroke(1, QStringLiteral(" "));
         QCOMPARE(t.f.holderText("Text2bhw"), QStringLiteral("00000"));
         QCOMPARE(t.pinyinLine(), QString());
@@ -389,7 +389,7 @@ private slots:
         QCOMPARE(icon, QMessageBox::NoIcon);
         QCOMPARE(modality, Qt::ApplicationModal);
         QCOMPARE(focusDuringBox, t.f.child<QWidget>("Text5"));
-        QCOMPARE(t.f.form().focusWidget(), t.f.child<QWidget>("Text5"));
+        QCOMPARE(t.f.window().focusWidget(), t.f.child<QWidget>("Text5"));
     }
 
     // The embedded tables, end to end.

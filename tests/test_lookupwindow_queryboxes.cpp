@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(f.labelText("Label4"), QStringLiteral("爸"));
 
         // A release without a press in the box is no click.
-        f.form().writeSearchKey(QStringLiteral("mark"));
+        f.window().writeSearchKey(QStringLiteral("mark"));
         QTest::mouseRelease(box, Qt::LeftButton, {}, at[0]);
         QCOMPARE(f.holderText("Text2bh"), QStringLiteral("mark"));
 
@@ -152,7 +152,7 @@ private slots:
         LookupWindowFixture f(smallDictionary());
         auto *box = f.child<QLineEdit>("Text5");
         box->insert(QStringLiteral("字"));
-        f.form().writeSearchKey(QStringLiteral("mark"));
+        f.window().writeSearchKey(QStringLiteral("mark"));
         QTest::keyClick(box, Qt::Key_Home);
         QCOMPARE(f.holderText("Text2bh"), QStringLiteral("mark"));
         QTest::keyClick(box, Qt::Key_End); // any key, arrows included
@@ -164,10 +164,10 @@ private slots:
         LookupWindowFixture f(smallDictionary());
         auto *box = f.child<LockedTextBox>("Text6");
         auto *list = f.child<ListBox>("List1");
-        f.form().writeCandidateBox(QString());
-        f.form().writeCandidateBox(QStringLiteral("字 "));
-        f.form().writeCandidateBox(QStringLiteral("字 啊 "));
-        f.form().writeCandidateBox(QStringLiteral("字 啊 爸 "));
+        f.window().writeCandidateBox(QString());
+        f.window().writeCandidateBox(QStringLiteral("字 "));
+        f.window().writeCandidateBox(QStringLiteral("字 啊 "));
+        f.window().writeCandidateBox(QStringLiteral("字 啊 爸 "));
         QCOMPARE(box->toolTip(), QStringLiteral("点击汉字得到五笔编码，并反查拼音。"));
         QCOMPARE(f.fieldText("Text1a"), QStringLiteral("字啊爸"));
         QCOMPARE(list->count(), 3);
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(f.labelText("Label4").isEmpty()); // filling looks nothing up
 
         // Emptying clears the tooltip only.
-        f.form().writeCandidateBox(QString());
+        f.window().writeCandidateBox(QString());
         QVERIFY(box->toolTip().isEmpty());
         QCOMPARE(list->count(), 3);
         QCOMPARE(f.fieldText("Text1a"), QStringLiteral("字啊爸"));
@@ -186,7 +186,7 @@ private slots:
     {
         LookupWindowFixture f(smallDictionary());
         auto *box = f.child<LockedTextBox>("Text6");
-        f.form().writeCandidateBox(QStringLiteral("字 啊 "));
+        f.window().writeCandidateBox(QStringLiteral("字 啊 "));
 
         // Between a candidate and its blank: steps back to the candidate.
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, candidateBoxPoint(box, 1));
@@ -213,7 +213,7 @@ private slots:
     {
         LookupWindowFixture f(smallDictionary());
         auto *box = f.child<LockedTextBox>("Text6");
-        f.form().writeCandidateBox(QStringLiteral("字 啊 "));
+        f.window().writeCandidateBox(QStringLiteral("字 啊 "));
         box->setFocus();
         QTextCursor cursor = box->textCursor();
         cursor.setPosition(1);
@@ -232,7 +232,7 @@ private slots:
     void tabIntoTheCandidateList()
     {
         LookupWindowFixture f(smallDictionary());
-        f.form().writeCandidateBox(QStringLiteral("字 爸 "));
+        f.window().writeCandidateBox(QStringLiteral("字 爸 "));
         auto *query = f.child<QLineEdit>("Text5");
         query->setFocus();
         QTest::keyClick(query, Qt::Key_Tab);
@@ -253,8 +253,8 @@ private slots:
     void singleByteCandidateIsNotTaken()
     {
         LookupWindowFixture f(smallDictionary());
-        f.form().writeCandidateBox(QStringLiteral("1 2 "));
-        f.form().writeSearchKey(QStringLiteral("mark"));
+        f.window().writeCandidateBox(QStringLiteral("1 2 "));
+        f.window().writeSearchKey(QStringLiteral("mark"));
         f.child<ListBox>("List1")->setCurrentRow(0);
         QCOMPARE(f.labelText("Label3"), QStringLiteral("1"));
         QCOMPARE(f.holderText("Text2bh"), QStringLiteral("mark"));

@@ -43,15 +43,15 @@ private slots:
     void frame()
     {
         LookupWindowFixture f(smallDictionary());
-        QCOMPARE(f.form().windowTitle(), QStringLiteral(" Lorvane 2.8"));
-        QCOMPARE(f.form().size(), QSize(614, 338));
-        QCOMPARE(f.form().minimumSize(), f.form().maximumSize());
-        QVERIFY(!(f.form().windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(f.form().windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(f.window().windowTitle(), QStringLiteral(" Lorvane 2.8"));
+        QCOMPARE(f.window().size(), QSize(614, 338));
+        QCOMPARE(f.window().minimumSize(), f.window().maximumSize());
+        QVERIFY(!(f.window().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.window().windowFlags() & Qt::WindowMinimizeButtonHint);
         // 宋体: SimSun where installed, otherwise the Song face the system has.
         const QStringList song = {"SimSun", "宋体", "AR PL SungtiL GB", "Noto Serif CJK SC", "Noto Sans CJK SC"};
-        QVERIFY2(song.contains(QFontInfo(f.form().font()).family()), qPrintable(QFontInfo(f.form().font()).family()));
-        QCOMPARE(f.form().font().pointSizeF(), 12.0);
+        QVERIFY2(song.contains(QFontInfo(f.window().font()).family()), qPrintable(QFontInfo(f.window().font()).family()));
+        QCOMPARE(f.window().font().pointSizeF(), 12.0);
     }
 
     void places_data()
@@ -78,7 +78,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, twips);
         LookupWindowFixture f(smallDictionary());
-        const QWidget *widget = f.form().findChild<QWidget *>(name);
+        const QWidget *widget = f.window().findChild<QWidget *>(name);
         QVERIFY(widget);
         QCOMPARE(widget->pos(), QPoint(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0)));
         if (twips.width() > 0)
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(f.fieldText("Text12"), QStringLiteral("kbsk"));
         QCOMPARE(f.fieldText("Text13"), QStringLiteral("kb  "));
         QCOMPARE(f.fieldText("Text17"), QString(72, QLatin1Char(' ')));
-        QCOMPARE(int(f.form().currentRecord()), 1);
+        QCOMPARE(int(f.window().currentRecord()), 1);
         for (const char *name : {"Label10", "Label5", "Label24", "Label25", "Label4"})
             QVERIFY2(f.labelText(name).isEmpty(), name);
         QCOMPARE(f.fieldText("Text23"), QString());
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(panel.indexOf(white) < panel.indexOf(blue));
 
         // Front to back: panel, root pictures 4..1, lower panel.
-        const QObjectList stack = f.form().children();
+        const QObjectList stack = f.window().children();
         const auto at = [&](const char *name) { return stack.indexOf(f.child<QWidget>(name)); };
         QVERIFY(at("Frame1") < at("Picture1_0"));
         QVERIFY(at("Picture1_0") < at("Picture1_1"));
@@ -189,7 +189,7 @@ private slots:
         auto *link = f.child<QLabel>("Label28");
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
         QCOMPARE(f.links().addresses, QList<QString>({QStringLiteral(LORVANE_SITE_HOME_ADDRESS)}));
-        QCOMPARE(f.links().owners.value(0), &f.form());
+        QCOMPARE(f.links().owners.value(0), &f.window());
         QVERIFY(f.child<QWidget>("Picture2")->isVisible());
     }
 
@@ -202,16 +202,16 @@ private slots:
             [&](QWidget *modal) {
                 about = modal;
                 QCOMPARE(modal->objectName(), QStringLiteral("AboutWindow"));
-                QCOMPARE(modal->parentWidget(), &f.form());
+                QCOMPARE(modal->parentWidget(), &f.window());
                 // The query box took the focus before the window opened.
-                QCOMPARE(f.form().focusWidget(), f.child<QWidget>("Text5"));
+                QCOMPARE(f.window().focusWidget(), f.child<QWidget>("Text5"));
                 QTest::mouseClick(modal->findChild<QPushButton *>("Command1"), Qt::LeftButton);
             });
         QVERIFY(shown);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(about.isNull());
         // Back in the main window, typing goes into the query box.
-        f.form().activateWindow();
+        f.window().activateWindow();
         QTRY_COMPARE(QApplication::focusWidget(), f.child<QWidget>("Text5"));
         typeText(QApplication::focusWidget(), QStringLiteral("字"));
         QCOMPARE(f.fieldText("Text5"), QStringLiteral("字"));
@@ -220,9 +220,9 @@ private slots:
     void closingClosesDictionary()
     {
         LookupWindowFixture f(smallDictionary());
-        QVERIFY(f.form().dictionary().isOpen());
-        f.form().close();
-        QVERIFY(!f.form().dictionary().isOpen());
+        QVERIFY(f.window().dictionary().isOpen());
+        f.window().close();
+        QVERIFY(!f.window().dictionary().isOpen());
     }
 };
 

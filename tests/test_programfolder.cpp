@@ -6,6 +6,8 @@
 #include "platform/codepage936.h"
 #include "platform/picturereader.h"
 #include "platform/programfolder.h"
+#include "lookup/window/lookupwindow.h"
+#include "support/recordinglinkopener.h"
 #include "support/cellbitmap.h"
 #include "support/dictionaryfixture.h"
 
@@ -108,21 +110,36 @@ private slots:
         QFETCH(QByteArray, executable);
         const ProgramFolder programFolder = ProgramFolder::ofExecutable(executable);
         QVERIFY(!programFolder.isFound());
-        const QString path = programFolder.path();
-        QVERIFY(!path.isEmpty());
+        QVERIFY(programFolder.path().isEmpty());
+        QVERIFY(characterBitmapPath(programFolder.path(), QStringLiteral("字")).isEmpty());
+    }
 
+    // Without a program folder the window runs with no dictionary, no
+    // bitmap and no counter, and touches neither the current folder nor the
+    // file system's root.
+    void windowWithoutAFolder()
+    {
         QTemporaryDir current;
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(current.path()));
-        CodeDictionary dictionary;
-        dictionary.open(path + QStringLiteral("/wwbb11.dat"));
-        QVERIFY(!dictionary.isOpen());
-        QVERIFY(readBmp(characterBitmapPath(path, QStringLiteral("字"))).isNull());
-        QCOMPARE(runcounter::advance(path), QStringLiteral("31"));
+        RecordingLinkOpener links;
+        MainWindowServices services;
+        services.linkOpener = &links;
+        services.timeOfDay = [] { return QStringLiteral("12:00:07"); };
+        services.endProcess = [] {};
+        {
+            LookupWindow window(services);
+            window.show();
+            QVERIFY(!window.dictionary().isOpen());
+            window.writeQueryField(QStringLiteral("字"));
+            QVERIFY(window.findChild<QWidget *>(QStringLiteral("Picture2"))->isVisible());
+            QVERIFY(window.close());
+        }
         QDir::setCurrent(before);
         QVERIFY(QDir(current.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
-        QVERIFY(!QFileInfo::exists(path + QStringLiteral("/wwbb11.dat")));
-        QVERIFY(!QFileInfo::exists(path + QStringLiteral("/ji.txt")));
+        QVERIFY(links.addresses.isEmpty());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/wwbb11.dat")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/ji.txt")));
     }
 
     void ofThisProcess()
@@ -133,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ProgramFolderTest)
+QTEST_MAIN(ProgramFolderTest)
 #include "test_programfolder.moc"

@@ -77,7 +77,8 @@ void LookupWindow::loadInitialState()
     const QCursor hand = handPointer(m_handPointerHolder->pixmap());
     m_askTheAuthorLink->setCursor(hand);
 
-    m_dictionary.open(m_services.programFolder + QStringLiteral("/wwbb11.dat"));
+    if (!m_services.programFolder.isEmpty())
+        m_dictionary.open(m_services.programFolder + QStringLiteral("/wwbb11.dat"));
     m_currentRecord = 1;
     loadCurrentRecord();
 

@@ -29,7 +29,9 @@ class TextHolder;
 // What the main window needs from outside.
 struct MainWindowServices
 {
-    QString programFolder;              // wwbb11.dat, bmp/, ji.txt live here
+    // wwbb11.dat, bmp/ and ji.txt live here. Empty when the program's folder
+    // is not known: there is then no dictionary, no bitmap and no counter.
+    QString programFolder;
     LinkOpener *linkOpener = nullptr;   // not owned
     std::function<QString()> timeOfDay; // time of day as text; empty = the real clock
     std::function<void()> endProcess;   // the last step of the exit; empty = the event loop quits

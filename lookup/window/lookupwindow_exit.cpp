@@ -11,8 +11,10 @@ void LookupWindow::unload()
     m_dictionary.close();
 
     // ji.txt counts the exits; the count formed here decides the page even
-    // when the folder would not take it.
-    const QString count = runcounter::advance(m_services.programFolder);
+    // when the folder would not take it. Without a program folder there is
+    // no counter, and no page.
+    const QString count
+        = m_services.programFolder.isEmpty() ? QString() : runcounter::advance(m_services.programFolder);
     const QString time = m_services.timeOfDay ? m_services.timeOfDay() : timeofday::now();
     switch (runcounter::exitPage(count, time)) {
     case runcounter::ExitPage::HomePage:

@@ -29,10 +29,10 @@ void LookupWindowFixture::start(const std::optional<TableTexts> &tables)
     // Closing the window must not stop the test's own event loops.
     services.endProcess = [this] { ++m_processEndings; };
     services.tables = tables;
-    m_form = std::make_unique<LookupWindow>(services);
-    m_form->show();
-    m_form->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_form.get()))
+    m_window = std::make_unique<LookupWindow>(services);
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
         qWarning("the main window did not become active");
 }
 

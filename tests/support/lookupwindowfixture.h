@@ -23,7 +23,7 @@ public:
     // The dictionary file holds exactly these bytes.
     explicit LookupWindowFixture(const QByteArray &dictionaryBytes);
 
-    LookupWindow &form() { return *m_form; }
+    LookupWindow &window() { return *m_window; }
     QString folder() const { return m_dir.path(); }
     RecordingLinkOpener &links() { return m_links; }
     // The clock the window reads, as text.
@@ -34,7 +34,7 @@ public:
     template<typename W>
     W *child(const char *name) const
     {
-        W *widget = m_form->findChild<W *>(QLatin1String(name));
+        W *widget = m_window->findChild<W *>(QLatin1String(name));
         if (!widget)
             qFatal("no control %s", name);
         return widget;
@@ -50,7 +50,7 @@ private:
     RecordingLinkOpener m_links;
     QString m_timeOfDay = QStringLiteral("12:00:00");
     int m_processEndings = 0;
-    std::unique_ptr<LookupWindow> m_form;
+    std::unique_ptr<LookupWindow> m_window;
 };
 
 // Types text into the widget, one key press and release a character, as a
