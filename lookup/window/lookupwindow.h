@@ -145,6 +145,9 @@ private:
     void fillPinyinPicker();
     void connectFinders();
 
+    // The candidate box's text, as its change handler and the finders read it.
+    QString candidateBoxText() const;
+
     // The finders' shared steps (lookupwindow_finders.cpp).
     void publishSearchResult();
     void collectCandidates(const TextHolder &table, const TextHolder &keyField);
@@ -225,6 +228,9 @@ private:
     std::array<TextHolder *, 5> m_strokeTables{};
 
     TableSearch m_tableSearch;
+    // While the finders collect candidates: the candidate box's text so far,
+    // which the box itself shows once the collection ends.
+    std::optional<QString> m_candidatesBeingCollected;
 
     QPixmap m_background;
 };
