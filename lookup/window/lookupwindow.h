@@ -231,6 +231,4 @@ private:
     // While the finders collect candidates: the candidate box's text so far,
     // which the box itself shows once the collection ends.
     std::optional<QString> m_candidatesBeingCollected;
-
-    QPixmap m_background;
 };
