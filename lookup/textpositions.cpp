@@ -34,6 +34,17 @@ QString firstCharacter(QStringView text)
     return characterAt(text, 1);
 }
 
+QStringList charactersOf(QStringView text)
+{
+    QStringList characters;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype units = unitsOfCharacterAt(text, i);
+        characters.append(text.sliced(i, units).toString());
+        i += units;
+    }
+    return characters;
+}
+
 qsizetype charactersBefore(QStringView text, qsizetype utf16Position)
 {
     qsizetype count = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The window counts text in characters: a character outside the basic plane
@@ -14,6 +15,10 @@ qsizetype characterCount(QStringView text);
 QString characterAt(QStringView text, qsizetype position);
 
 QString firstCharacter(QStringView text);
+
+// Every character of the text, in order (what characterAt gives for 1 to
+// characterCount, in one pass).
+QStringList charactersOf(QStringView text);
 
 // Number of characters in front of a UTF-16 position, and back.
 qsizetype charactersBefore(QStringView text, qsizetype utf16Position);

@@ -1,13 +1,35 @@
 #include "platform/listbox.h"
 
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 void ListBox::replaceRows(const QStringList &rows)
 {
     const QSignalBlocker blocker(this);
+    if (holdsLeadingRowsOf(rows)) {
+        // Refilled a row longer, as the finders do for each candidate: the
+        // rows held stay, and the list ends as a full refill leaves it.
+        for (qsizetype i = count(); i < rows.size(); ++i)
+            addItem(rows[i]);
+        return;
+    }
     clear();
     addItems(rows);
     setCurrentRow(-1);
+}
+
+bool ListBox::holdsLeadingRowsOf(const QStringList &rows) const
+{
+    // Only a list in the state a refill leaves (no chosen or selected row,
+    // scrolled to its start) can keep its rows.
+    if (count() > rows.size() || currentRow() != -1 || !selectedItems().isEmpty()
+        || verticalScrollBar()->value() != 0 || horizontalScrollBar()->value() != 0)
+        return false;
+    for (int i = 0; i < count(); ++i) {
+        if (item(i)->text() != rows[i])
+            return false;
+    }
+    return true;
 }
 
 void ListBox::focusInEvent(QFocusEvent *event)

@@ -17,4 +17,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+
+private:
+    bool holdsLeadingRowsOf(const QStringList &rows) const;
 };

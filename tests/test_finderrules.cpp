@@ -3,6 +3,7 @@
 #include "lookup/strokehelp.h"
 #include "lookup/syllablelist.h"
 #include "lookup/tables.h"
+#include "lookup/textpositions.h"
 #include "support/fixturetables.h"
 
 #include <QFile>
@@ -28,6 +29,20 @@ private slots:
         QVERIFY(tables.stroke[0].isEmpty());
         for (const QString &text : tables.pinyin)
             QVERIFY(text.isEmpty());
+    }
+
+    void charactersOfCountsPairsAsOne()
+    {
+        // A character outside the basic plane is one character, as
+        // characterAt counts; a lone half of a pair is one too.
+        const QString text = QStringLiteral("字𠀀 a") + QChar(0xD800);
+        const QStringList characters = charactersOf(text);
+        QCOMPARE(characters, QStringList({QStringLiteral("字"), QStringLiteral("𠀀"), QStringLiteral(" "),
+                                          QStringLiteral("a"), QString(QChar(0xD800))}));
+        for (qsizetype i = 0; i < characters.size(); ++i)
+            QCOMPARE(characters[i], characterAt(text, i + 1));
+        QCOMPARE(characters.size(), characterCount(text));
+        QVERIFY(charactersOf(QString()).isEmpty());
     }
 
     void pinyinSearchKey_data()

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -414,7 +415,15 @@ private slots:
         QCOMPARE(t.candidates(), QStringLiteral("峰 峥 峤 刿 嵛 峁 "));
         QCOMPARE(t.pinyinLine(), QStringLiteral("feng  "));
 
+        // However many candidates come, the box takes its text once.
+        QTextDocument *document = t.candidateBox()->document();
+        int contentChanges = 0;
+        QObject::connect(document, &QTextDocument::contentsChange, [&] { ++contentChanges; });
+        t.candidateBox()->setPlainText(t.candidates());
+        const int changesOfOneWrite = contentChanges;
+        contentChanges = 0;
         t.chooseSyllable(QStringLiteral("yi"));
+        QCOMPARE(contentChanges, changesOfOneWrite);
         const int rows = int(t.f.holderText("Text1bh5").count(QStringLiteral("yi    ")));
         QVERIFY(rows > 100);
         QCOMPARE(t.candidates().size(), 2 * rows);

@@ -2,6 +2,7 @@
 // without a dictionary, links and the About button.
 #include "lookup/handpointer.h"
 #include "lookup/rootpicture.h"
+#include "platform/picturereader.h"
 #include "platform/simplecombobox.h"
 #include "platform/textholder.h"
 #include "support/lookupwindowfixture.h"
@@ -13,6 +14,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -52,6 +54,31 @@ private slots:
         const QStringList song = {"SimSun", "宋体", "AR PL SungtiL GB", "Noto Serif CJK SC", "Noto Sans CJK SC"};
         QVERIFY2(song.contains(QFontInfo(f.window().font()).family()), qPrintable(QFontInfo(f.window().font()).family()));
         QCOMPARE(f.window().font().pointSizeF(), 12.0);
+    }
+
+    // The window's own paint, children left out, is the shipped background
+    // picture pixel for pixel, in every format a screen may paint in.
+    void backgroundIsTheShippedPicture_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("RGB32") << QImage::Format_RGB32;
+        QTest::newRow("ARGB32 premultiplied") << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("RGB16") << QImage::Format_RGB16;
+    }
+
+    void backgroundIsTheShippedPicture()
+    {
+        QFETCH(QImage::Format, format);
+        LookupWindowFixture f(smallDictionary());
+        const QImage picture = readBmp(QStringLiteral(":/pictures/background.bmp"));
+        QCOMPARE(picture.size(), QSize(614, 339));
+        QImage painted(f.window().size(), format);
+        painted.fill(Qt::magenta);
+        f.window().render(&painted, {}, {}, QWidget::DrawWindowBackground);
+        QImage expected(f.window().size(), format);
+        expected.fill(Qt::magenta);
+        QPainter(&expected).drawImage(0, 0, picture);
+        QCOMPARE(painted, expected);
     }
 
     void places_data()

@@ -1,8 +1,11 @@
 #include "platform/codepage936.h"
 #include "platform/leadingnumber.h"
+#include "platform/listbox.h"
 #include "platform/textholder.h"
 #include "platform/windowplacement.h"
 
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 class PlatformTest : public QObject
@@ -121,7 +124,59 @@ private slots:
         QCOMPARE(seen, QStringList({QStringLiteral("字"), QStringLiteral("字")}));
         QCOMPARE(holder.objectName(), QStringLiteral("Text2bh"));
     }
+
+    // However the list stands before (chosen row, scrolled), a refill leaves
+    // exactly the rows given and no chosen or selected row, and reports no
+    // change of the chosen row.
+    void listBoxRefill_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("chosen"); // -1: none
+        QTest::addColumn<bool>("scrolled");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList some = {"a", "b", "c"};
+        QStringList many;
+        for (int i = 0; i < 60; ++i)
+            many.append(QString::number(i));
+        QTest::newRow("from empty") << QStringList() << -1 << false << some;
+        QTest::newRow("a row longer") << QStringList({"a", "b"}) << -1 << false << some;
+        QTest::newRow("a row longer, one chosen") << QStringList({"a", "b"}) << 1 << false << some;
+        QTest::newRow("a row longer, scrolled") << many.mid(0, 59) << -1 << true << many;
+        QTest::newRow("same leading texts, other rows") << QStringList({"a", "x"}) << -1 << false << some;
+        QTest::newRow("shorter") << many << -1 << false << some;
+        QTest::newRow("the same rows") << some << 2 << false << some;
+        QTest::newRow("emptied") << some << -1 << false << QStringList();
+    }
+
+    void listBoxRefill()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, chosen);
+        QFETCH(bool, scrolled);
+        QFETCH(QStringList, rows);
+        ListBox list;
+        list.resize(80, 60);
+        list.show();
+        list.replaceRows(before);
+        if (chosen >= 0)
+            list.setCurrentRow(chosen);
+        if (scrolled) {
+            QCoreApplication::processEvents(); // lays the rows out, so the list can scroll
+            list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+            QVERIFY(list.verticalScrollBar()->value() > 0);
+        }
+        QSignalSpy rowChanges(&list, &QListWidget::currentRowChanged);
+
+        list.replaceRows(rows);
+        QStringList held;
+        for (int i = 0; i < list.count(); ++i)
+            held.append(list.item(i)->text());
+        QCOMPARE(held, rows);
+        QCOMPARE(list.currentRow(), -1);
+        QVERIFY(list.selectedItems().isEmpty());
+        QCOMPARE(rowChanges.count(), 0);
+    }
 };
 
-QTEST_GUILESS_MAIN(PlatformTest)
+QTEST_MAIN(PlatformTest)
 #include "test_platform.moc"

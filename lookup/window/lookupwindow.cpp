@@ -1,11 +1,11 @@
 // The main window: its frame, start-up, focus order and background.
 #include "lookup/window/lookupwindow.h"
 
+#include "lookup/flatpicture.h"
 #include "lookup/handpointer.h"
 #include "lookup/rootpicture.h"
 #include "lookup/strokecode.h"
 #include "lookup/twips.h"
-#include "platform/picturereader.h"
 #include "platform/clickablelabel.h"
 #include "platform/listbox.h"
 #include "platform/simplecombobox.h"
@@ -37,7 +37,6 @@ LookupWindow::LookupWindow(const MainWindowServices &services, QWidget *parent)
     setWindowTitle(QStringLiteral(" Lorvane 2.8"));
     setFont(songFont(12));
     setFixedSize(kClientSize);
-    m_background = QPixmap::fromImage(readBmp(QStringLiteral(":/pictures/background.bmp")));
 
     createVisibleControls();
     createParkedControls();
@@ -156,9 +155,8 @@ void LookupWindow::onAboutButtonClicked()
 void LookupWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // Whatever the background picture does not cover shows the button face.
-    painter.fillRect(rect(), palette().color(QPalette::Button));
-    painter.drawPixmap(0, 0, m_background);
+    // The background picture covers the whole window.
+    drawFlatPicture(painter, backgroundPicture());
 }
 
 void LookupWindow::showEvent(QShowEvent *event)

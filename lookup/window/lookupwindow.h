@@ -151,6 +151,9 @@ private:
     void fillPinyinPicker();
     void connectFinders();
 
+    // The candidate box's text, as its change handler and the finders read it.
+    QString candidateBoxText() const;
+
     // The finders' shared steps (lookupwindow_finders.cpp).
     void publishSearchResult();
     void collectCandidates(const TextHolder &table, const TextHolder &keyField);
@@ -231,6 +234,7 @@ private:
     std::array<TextHolder *, 5> m_strokeTables{};
 
     TableSearch m_tableSearch;
-
-    QPixmap m_background;
+    // While the finders collect candidates: the candidate box's text so far,
+    // which the box itself shows once the collection ends.
+    std::optional<QString> m_candidatesBeingCollected;
 };

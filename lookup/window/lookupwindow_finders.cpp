@@ -17,7 +17,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextCursor>
+
+#include <utility>
 
 namespace {
 
@@ -86,13 +89,20 @@ void LookupWindow::findBySyllable(int table)
 
 void LookupWindow::collectCandidates(const TextHolder &table, const TextHolder &keyField)
 {
+    // Every candidate written runs the box's change handler as it comes, but
+    // the box itself shows only the last text: laying its whole text out
+    // again for each candidate would cost the square of their number.
+    m_candidatesBeingCollected.emplace();
     writeCandidateBox(QString());
     for (;;) {
         findNextCharacter(table, keyField.text());
         if (m_searchFound->text() != kFound)
-            return;
-        writeCandidateBox(m_candidateBox->toPlainText() + m_searchValue->text() + u' ');
+            break;
+        writeCandidateBox(candidateBoxText() + m_searchValue->text() + u' ');
     }
+    const QString collected = *std::exchange(m_candidatesBeingCollected, std::nullopt);
+    const QSignalBlocker blocker(m_candidateBox);
+    m_candidateBox->setPlainText(collected);
 }
 
 void LookupWindow::onPinyinPickerEdited()
@@ -115,7 +125,7 @@ bool LookupWindow::searchPickedSyllable()
     writeSearchMode(kPinyinMode);
     if (const std::optional<QString> key = pinyinkey::searchKey(trimmed))
         writeSearchKey(*key);
-    const QString candidates = m_candidateBox->toPlainText();
+    const QString candidates = candidateBoxText();
     if (candidates.isEmpty())
         return false;
     writePinyinLine(text);
@@ -181,7 +191,7 @@ void LookupWindow::buildStrokeCode()
     m_strokeCodeScratch->setText(strokecode::digits(m_strokeCodeScratch->text()));
     m_strokeKeyField->setText(m_strokeCodeScratch->text());
 
-    const QString candidates = m_candidateBox->toPlainText();
+    const QString candidates = candidateBoxText();
     if (candidates.isEmpty()) {
         writePinyinLine(QString());
         return;

@@ -90,11 +90,19 @@ void LookupWindow::writeSearchKey(const QString &text)
 
 void LookupWindow::writeCandidateBox(const QString &text)
 {
-    {
+    if (m_candidatesBeingCollected) {
+        // The box is laid out once, when the collection ends.
+        *m_candidatesBeingCollected = text;
+    } else {
         const QSignalBlocker blocker(m_candidateBox);
         m_candidateBox->setPlainText(text);
     }
     onCandidateBoxChanged();
+}
+
+QString LookupWindow::candidateBoxText() const
+{
+    return m_candidatesBeingCollected ? *m_candidatesBeingCollected : m_candidateBox->toPlainText();
 }
 
 void LookupWindow::writeCandidateLabel(const QString &text)
@@ -177,7 +185,7 @@ void LookupWindow::keyUpInBox(bool candidateBox)
 
 void LookupWindow::onCandidateBoxChanged()
 {
-    const QString text = m_candidateBox->toPlainText();
+    const QString text = candidateBoxText();
     m_candidateBox->setToolTip(text.isEmpty() ? QString() : kCandidateTip);
     if (text.isEmpty())
         return;
@@ -185,12 +193,7 @@ void LookupWindow::onCandidateBoxChanged()
     withoutBlanks.remove(QLatin1Char(' '));
     m_candidatesWithoutBlanks->setText(withoutBlanks);
 
-    QStringList rows;
-    const QString candidates = m_candidatesWithoutBlanks->text();
-    const qsizetype count = characterCount(candidates);
-    for (qsizetype i = 1; i <= count; ++i)
-        rows.append(characterAt(candidates, i));
-    m_candidateList->replaceRows(rows);
+    m_candidateList->replaceRows(charactersOf(m_candidatesWithoutBlanks->text()));
 }
 
 void LookupWindow::onCandidateRowChosen()
