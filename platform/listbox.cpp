@@ -3,6 +3,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 void ListBox::replaceRows(const QStringList &rows)
 {
     const QSignalBlocker blocker(this);
@@ -11,25 +13,22 @@ void ListBox::replaceRows(const QStringList &rows)
         // rows held stay, and the list ends as a full refill leaves it.
         for (qsizetype i = count(); i < rows.size(); ++i)
             addItem(rows[i]);
-        return;
+    } else {
+        clear();
+        addItems(rows);
+        setCurrentRow(-1);
     }
-    clear();
-    addItems(rows);
-    setCurrentRow(-1);
+    m_rows = rows;
 }
 
 bool ListBox::holdsLeadingRowsOf(const QStringList &rows) const
 {
     // Only a list in the state a refill leaves (no chosen or selected row,
     // scrolled to its start) can keep its rows.
-    if (count() > rows.size() || currentRow() != -1 || !selectedItems().isEmpty()
+    if (count() != m_rows.size() || count() > rows.size() || currentRow() != -1 || !selectedItems().isEmpty()
         || verticalScrollBar()->value() != 0 || horizontalScrollBar()->value() != 0)
         return false;
-    for (int i = 0; i < count(); ++i) {
-        if (item(i)->text() != rows[i])
-            return false;
-    }
-    return true;
+    return std::equal(m_rows.cbegin(), m_rows.cend(), rows.cbegin());
 }
 
 void ListBox::focusInEvent(QFocusEvent *event)

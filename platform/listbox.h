@@ -20,4 +20,8 @@ protected:
 
 private:
     bool holdsLeadingRowsOf(const QStringList &rows) const;
+
+    // The rows as last replaced: comparing with them is far cheaper than
+    // asking every item for its text.
+    QStringList m_rows;
 };

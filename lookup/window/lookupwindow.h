@@ -131,6 +131,9 @@ private:
     void showHit(const QString &query, qint16 record);
     void showMiss();
 
+    // The candidate list's rows for a candidate text: one character a row.
+    QStringList candidateRowsOf(const QString &text);
+
     // Click and key release, shared by the two boxes.
     void clickInBox(bool candidateBox);
     void keyUpInBox(bool candidateBox);
@@ -234,6 +237,10 @@ private:
     std::array<TextHolder *, 5> m_strokeTables{};
 
     TableSearch m_tableSearch;
+
+    // The text the candidate list's rows were last split from, and the rows.
+    QString m_candidateRowsText;
+    QStringList m_candidateRows;
     // While the finders collect candidates: the candidate box's text so far,
     // which the box itself shows once the collection ends.
     std::optional<QString> m_candidatesBeingCollected;

@@ -289,6 +289,9 @@ void LookupWindow::createParkedControls()
     m_candidatesWithoutBlanks->setMaxLength(std::numeric_limits<int>::max());
     m_candidateList = named(new ListBox(this), "List1");
     m_candidateList->setGeometry(twipsRect(left, 300, 1200, 1500));
+    // One character a row: every row has the same height, so the unseen
+    // list need not measure each one it is given.
+    m_candidateList->setUniformItemSizes(true);
     m_candidateLabel = parkedLabel(this, "Label3", QStringLiteral("何"), left, 1800);
     m_queryLabel = parkedLabel(this, "Label4", QString(), left, 2100);
     m_hitFullCode = parkedLabel(this, "Label8", QString(), left, 2400);

@@ -193,7 +193,22 @@ void LookupWindow::onCandidateBoxChanged()
     withoutBlanks.remove(QLatin1Char(' '));
     m_candidatesWithoutBlanks->setText(withoutBlanks);
 
-    m_candidateList->replaceRows(charactersOf(m_candidatesWithoutBlanks->text()));
+    m_candidateList->replaceRows(candidateRowsOf(m_candidatesWithoutBlanks->text()));
+}
+
+QStringList LookupWindow::candidateRowsOf(const QString &text)
+{
+    // The finders write a candidate at a time, each text the last one and
+    // one more: only what is new is split.
+    const bool grows = text.startsWith(m_candidateRowsText)
+                       && !(m_candidateRowsText.size() > 0 && m_candidateRowsText.back().isHighSurrogate());
+    if (!grows) {
+        m_candidateRows.clear();
+        m_candidateRowsText.clear();
+    }
+    m_candidateRows.append(charactersOf(QStringView(text).sliced(m_candidateRowsText.size())));
+    m_candidateRowsText = text;
+    return m_candidateRows;
 }
 
 void LookupWindow::onCandidateRowChosen()
