@@ -1,35 +1,18 @@
 #include "tools/tablegen/weightedreadings.h"
 
 #include "tools/common/inputerror.h"
-
-#include <QFile>
+#include "tools/tablegen/rimedictionary.h"
 
 #include <algorithm>
 
 QHash<QString, QList<WeightedReading>> readWeightedReadings(const QString &path, const QSet<QString> &wanted)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw InputError(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
     QHash<QString, QList<WeightedReading>> out;
-    bool inEntries = false; // entries follow the YAML header's closing "..."
-    qsizetype lineNo = 0;
-    while (!file.atEnd()) {
-        ++lineNo;
-        QString line = QString::fromUtf8(file.readLine());
-        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (!inEntries) {
-            inEntries = line == QLatin1String("...");
-            continue;
-        }
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList fields = line.split(QLatin1Char('\t'));
+    readRimeDictionary(path, [&](const QStringList &fields, qsizetype lineNo) {
         if (fields.size() != 3 || fields[0].isEmpty() || fields[1].isEmpty())
             throw InputError::at(path, lineNo, QStringLiteral("expected a word, a tab, its pinyin, a tab and a weight"));
         if (!wanted.contains(fields[0]))
-            continue;
+            return;
         bool ok = false;
         const int weight = fields[2].toInt(&ok);
         if (!ok || weight < 0)
@@ -48,9 +31,7 @@ QHash<QString, QList<WeightedReading>> readWeightedReadings(const QString &path,
             readings.append({syllable, weight});
         else
             same->weight = std::max(same->weight, weight);
-    }
-    if (!inEntries)
-        throw InputError(QStringLiteral("%1: no entries (the header's closing \"...\" is missing)").arg(path));
+    });
     return out;
 }
 
