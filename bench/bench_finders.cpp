@@ -64,15 +64,15 @@ int main(int argc, char *argv[])
     fixture::writeDictionary(folder.path(), fixture::sortedRecords(6763));
     MainWindowServices services;
     services.programFolder = folder.path();
-    LookupWindow form(services);
-    form.show();
+    LookupWindow window(services);
+    window.show();
     QCoreApplication::processEvents();
 
-    auto *pinyinPicker = form.findChild<SimpleComboBox *>(QStringLiteral("Combo6"));
-    auto *candidateBox = form.findChild<LockedTextBox *>(QStringLiteral("Text6"));
+    auto *pinyinPicker = window.findChild<SimpleComboBox *>(QStringLiteral("Combo6"));
+    auto *candidateBox = window.findChild<LockedTextBox *>(QStringLiteral("Text6"));
     std::array<QComboBox *, 5> strokePickers{};
     for (int i = 0; i < 5; ++i)
-        strokePickers[i] = form.findChild<QComboBox *>(QStringLiteral("Combo%1").arg(i + 1));
+        strokePickers[i] = window.findChild<QComboBox *>(QStringLiteral("Combo%1").arg(i + 1));
 
     QListWidget *syllables = pinyinPicker->list();
     QListWidgetItem *yi = syllables->findItems(QStringLiteral("yi"), Qt::MatchExactly).value(0);

@@ -33,9 +33,9 @@ std::vector<double> sorted(std::vector<double> values)
 
 // The picture step on its own, as the window runs it after the code line of
 // a hit: the window's record fields, its root pictures and its key pictures.
-double pictureStepMicros(LookupWindow &form, const QString &folder)
+double pictureStepMicros(LookupWindow &window, const QString &folder)
 {
-    const auto field = [&](const char *name) { return form.findChild<QLineEdit *>(QLatin1String(name))->text(); };
+    const auto field = [&](const char *name) { return window.findChild<QLineEdit *>(QLatin1String(name))->text(); };
     PictureStepFields fields;
     fields.character = field("Text11");
     fields.code1 = field("Text12");
@@ -45,10 +45,10 @@ double pictureStepMicros(LookupWindow &form, const QString &folder)
     fields.fillPoints = {field("Text17"), field("Text18"), field("Text19"), field("Text20")};
     RootPictures roots;
     for (int i = 0; i < 4; ++i)
-        roots[i] = form.findChild<RootPicture *>(QStringLiteral("Picture1_%1").arg(i));
+        roots[i] = window.findChild<RootPicture *>(QStringLiteral("Picture1_%1").arg(i));
     std::array<QLabel *, kIdentificationKeyCount> keyLabels;
     for (int i = 0; i < kIdentificationKeyCount; ++i)
-        keyLabels[i] = form.findChild<QLabel *>(QStringLiteral("Image13_%1").arg(i));
+        keyLabels[i] = window.findChild<QLabel *>(QStringLiteral("Image13_%1").arg(i));
 
     QElapsedTimer timer;
     timer.start();
@@ -71,13 +71,13 @@ void timeLookup(int records)
     QThread::sleep(4);
     MainWindowServices services;
     services.programFolder = folder.path();
-    LookupWindow form(services);
-    form.show();
+    LookupWindow window(services);
+    window.show();
     QCoreApplication::processEvents();
 
     QRandomGenerator random(7);
     for (int i = 0; i < 2000; ++i) // warm the glyph caches, as a session in use has them
-        form.writeQueryField(dictionary[random.bounded(int(dictionary.size()))].character);
+        window.writeQueryField(dictionary[random.bounded(int(dictionary.size()))].character);
     QCoreApplication::processEvents();
     std::vector<double> whole;
     std::vector<double> pictures;
@@ -88,9 +88,9 @@ void timeLookup(int records)
     for (int i = 0; i < rounds; ++i) {
         const QString query = dictionary[random.bounded(int(dictionary.size()))].character;
         timer.start();
-        form.writeQueryField(query);
+        window.writeQueryField(query);
         whole.push_back(timer.nsecsElapsed() / 1000.0);
-        pictures.push_back(pictureStepMicros(form, folder.path()));
+        pictures.push_back(pictureStepMicros(window, folder.path()));
         if (i % 500 == 0)
             QCoreApplication::processEvents(); // let queued repaints happen, as between key presses
     }

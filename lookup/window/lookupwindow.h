@@ -136,7 +136,7 @@ private:
 
     // Click and key release, shared by the two boxes.
     void clickInBox(bool candidateBox);
-    void keyUpInBox(bool candidateBox);
+    void keyReleasedInBox(bool candidateBox);
 
     // Filled by the root pictures (lookupwindow_pictures.cpp): the picture step
     // of a hit, which returns true when it ends the lookup early (at an

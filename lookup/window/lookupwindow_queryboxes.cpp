@@ -163,15 +163,15 @@ void LookupWindow::clickInBox(bool candidateBox)
 
 void LookupWindow::onQueryBoxKeyReleased()
 {
-    keyUpInBox(false);
+    keyReleasedInBox(false);
 }
 
 void LookupWindow::onCandidateBoxKeyReleased()
 {
-    keyUpInBox(true);
+    keyReleasedInBox(true);
 }
 
-void LookupWindow::keyUpInBox(bool candidateBox)
+void LookupWindow::keyReleasedInBox(bool candidateBox)
 {
     const auto current = [&] { return candidateBox ? selectionOf(m_candidateBox) : selectionOf(m_queryBox); };
     const BoxSelection s = current();
