@@ -101,8 +101,8 @@ private slots:
     {
         LookupWindowFixture f(smallDictionary());
         f.window().writeQueryField(QStringLiteral("字"));
-        auto *command6 = f.child<QPushButton>("Command6");
-        QTest::keyClick(command6, Qt::Key_Space);
+        auto *lookupButton = f.child<QPushButton>("Command6");
+        QTest::keyClick(lookupButton, Qt::Key_Space);
         QVERIFY(!f.child<QWidget>("Picture2")->isVisible());
         QCOMPARE(f.labelText("Label10"), QStringLiteral("p  pb  pbf"));
 
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(f.fieldText("Text23"), QStringLiteral(" "));
         QVERIFY(!f.child<QWidget>("Picture2")->isVisible());
 
-        QTest::keyClick(command6, Qt::Key_Space);
+        QTest::keyClick(lookupButton, Qt::Key_Space);
         QVERIFY(f.child<QWidget>("Picture2")->isVisible());
         QVERIFY(f.fieldText("Text23").isEmpty());
     }
