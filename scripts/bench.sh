@@ -12,7 +12,7 @@ else
   export QT_QPA_PLATFORM=offscreen
 fi
 for b in build/bench/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   "$b"
 done
