@@ -39,7 +39,7 @@ AboutWindow::AboutWindow(QWidget *owner, LinkOpener *linkOpener)
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_linkOpener(linkOpener)
 {
-    setObjectName(QStringLiteral("AboutWindow"));
+    setObjectName(QStringLiteral("Form16"));
     setWindowTitle(QStringLiteral(" 关于"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(twipsToPixels(5985), twipsToPixels(4185));

@@ -98,6 +98,7 @@ private slots:
         bool checked = false;
         whileShownModally(m_owner.get(), opener, [&](AboutWindow *about) {
             QCOMPARE(about->windowTitle(), QStringLiteral(" 关于"));
+            QCOMPARE(about->objectName(), QStringLiteral("Form16"));
             QCOMPARE(about->size(), QSize(399, 279));
             QCOMPARE(about->minimumSize(), about->maximumSize());
             QCOMPARE(about->parentWidget(), m_owner.get());

@@ -46,6 +46,7 @@ private slots:
     {
         LookupWindowFixture f(smallDictionary());
         QCOMPARE(f.window().windowTitle(), QStringLiteral(" Lorvane 2.8"));
+        QCOMPARE(f.window().objectName(), QStringLiteral("Form11"));
         QCOMPARE(f.window().size(), QSize(614, 338));
         QCOMPARE(f.window().minimumSize(), f.window().maximumSize());
         QVERIFY(!(f.window().windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -228,7 +229,7 @@ private slots:
             [&] { QTest::mouseClick(f.child<QPushButton>("Command2"), Qt::LeftButton); },
             [&](QWidget *modal) {
                 about = modal;
-                QCOMPARE(modal->objectName(), QStringLiteral("AboutWindow"));
+                QCOMPARE(modal->objectName(), QStringLiteral("Form16"));
                 QCOMPARE(modal->parentWidget(), &f.window());
                 // The query box took the focus before the window opened.
                 QCOMPARE(f.window().focusWidget(), f.child<QWidget>("Text5"));

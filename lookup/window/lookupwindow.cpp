@@ -33,7 +33,7 @@ LookupWindow::LookupWindow(const MainWindowServices &services, QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services)
 {
-    setObjectName(QStringLiteral("LookupWindow"));
+    setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral(" Lorvane 2.8"));
     setFont(songFont(12));
     setFixedSize(kClientSize);
