@@ -1,12 +1,10 @@
+#include "lookup/programicon.h"
 #include "lookup/window/lookupwindow.h"
 #include "platform/linkopener.h"
-#include "platform/picturereader.h"
 #include "platform/programfolder.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char *argv[])
 {
@@ -21,9 +19,7 @@ int main(int argc, char *argv[])
         return 0;
 
     QApplication app(argc, argv);
-    const QImage icon = readPng(QStringLiteral(":/pictures/icon.png"));
-    if (!icon.isNull())
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    QApplication::setWindowIcon(programIcon());
 
     DesktopLinkOpener linkOpener;
     // Held open for the whole run: files beside the program may be reached

@@ -1,6 +1,7 @@
 #include "about/aboutwindow.h"
 
 #include "lookup/handpointer.h"
+#include "lookup/programicon.h"
 #include "lookup/siteaddresses.h"
 #include "platform/picturereader.h"
 #include "platform/clickablelabel.h"
@@ -9,7 +10,6 @@
 #include "platform/windowplacement.h"
 #include "lookup/twips.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -18,19 +18,6 @@
 namespace {
 
 const QString kBannerPicture = QStringLiteral(":/pictures/banner.bmp");
-const QString kIconPicture = QStringLiteral(":/pictures/icon.png");
-
-// One icon for every showing: under X each new icon given to a window
-// stays behind in the toolkit's caches, so a fresh one per showing would
-// grow the program a little at every opening.
-const QIcon &aboutWindowIcon()
-{
-    static const QIcon icon = [] {
-        const QImage picture = readPng(kIconPicture);
-        return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
-    }();
-    return icon;
-}
 
 } // namespace
 
@@ -44,7 +31,7 @@ AboutWindow::AboutWindow(QWidget *owner, LinkOpener *linkOpener)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(twipsToPixels(5985), twipsToPixels(4185));
     setFont(songFont(9));
-    setWindowIcon(aboutWindowIcon());
+    setWindowIcon(programIcon());
 
     addBanner();
     addPlainLabel("Label1", 1320, 1350, QStringLiteral("软件名称： Lorvane 2.8"));

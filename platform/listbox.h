@@ -14,6 +14,8 @@ public:
     // Replaces every row without reporting a change of the chosen row; the
     // list has no chosen row afterwards.
     void replaceRows(const QStringList &rows);
+    // The rows as last replaced.
+    const QStringList &rows() const { return m_rows; }
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

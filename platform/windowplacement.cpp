@@ -45,25 +45,18 @@ void FrameCentring::place()
 
 bool FrameCentring::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window || m_framed)
+    const bool movedOrResized = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (watched != m_window || !movedOrResized)
         return false;
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize: {
-        // The window manager reparents the window into its frame: from then
-        // on the margins are real.
-        const QMargins real = frameMarginsOf(m_window);
-        if (real.isNull())
-            break;
-        m_framed = true;
-        if (real != m_placedWith) {
-            m_placedWith = real;
-            m_window->move(frameTopLeftCentredOn(m_centre(), frameSizeFor(real)));
-        }
-        break;
-    }
-    default:
-        break;
+    // The window manager reparents the window into its frame: from then on
+    // the margins are real.
+    const QMargins real = frameMarginsOf(m_window);
+    if (real.isNull())
+        return false;
+    m_window->removeEventFilter(this);
+    if (real != m_placedWith) {
+        m_placedWith = real;
+        m_window->move(frameTopLeftCentredOn(m_centre(), frameSizeFor(real)));
     }
     return false;
 }

@@ -50,5 +50,4 @@ private:
     CentreSource m_centre;
     MarginsSource m_estimatedMargins;
     QMargins m_placedWith;
-    bool m_framed = false;
 };

@@ -132,7 +132,7 @@ private:
     void showMiss();
 
     // The candidate list's rows for a candidate text: one character a row.
-    QStringList candidateRowsOf(const QString &text);
+    QStringList candidateRowsOf(const QString &text) const;
 
     // Click and key release, shared by the two boxes.
     void clickInBox(bool candidateBox);
@@ -237,10 +237,6 @@ private:
     std::array<TextHolder *, 5> m_strokeTables{};
 
     TableSearch m_tableSearch;
-
-    // The text the candidate list's rows were last split from, and the rows.
-    QString m_candidateRowsText;
-    QStringList m_candidateRows;
     // While the finders collect candidates: the candidate box's text so far,
     // which the box itself shows once the collection ends.
     std::optional<QString> m_candidatesBeingCollected;

@@ -196,19 +196,17 @@ void LookupWindow::onCandidateBoxChanged()
     m_candidateList->replaceRows(candidateRowsOf(m_candidatesWithoutBlanks->text()));
 }
 
-QStringList LookupWindow::candidateRowsOf(const QString &text)
+QStringList LookupWindow::candidateRowsOf(const QString &text) const
 {
     // The finders write a candidate at a time, each text the last one and
     // one more: only what is new is split.
-    const bool grows = text.startsWith(m_candidateRowsText)
-                       && !(m_candidateRowsText.size() > 0 && m_candidateRowsText.back().isHighSurrogate());
-    if (!grows) {
-        m_candidateRows.clear();
-        m_candidateRowsText.clear();
-    }
-    m_candidateRows.append(charactersOf(QStringView(text).sliced(m_candidateRowsText.size())));
-    m_candidateRowsText = text;
-    return m_candidateRows;
+    QStringList rows = m_candidateList->rows();
+    const QString held = rows.join(QString());
+    const bool grows = text.startsWith(held) && !(!held.isEmpty() && held.back().isHighSurrogate());
+    if (!grows)
+        return charactersOf(text);
+    rows.append(charactersOf(QStringView(text).sliced(held.size())));
+    return rows;
 }
 
 void LookupWindow::onCandidateRowChosen()

@@ -1,28 +1,19 @@
 #include "tools/tablegen/unihanreadings.h"
 
 #include "tools/common/inputerror.h"
-
-#include <QFile>
+#include "tools/tablegen/textlines.h"
 
 QHash<QString, QString> readMandarinReadings(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw InputError(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
     QHash<QString, QString> out;
-    qsizetype lineNo = 0;
-    while (!file.atEnd()) {
-        ++lineNo;
-        QString line = QString::fromUtf8(file.readLine());
-        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    forEachTextLine(path, [&](const QString &line, qsizetype lineNo) {
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+            return;
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() != 3 || !fields[0].startsWith(QLatin1String("U+")))
             throw InputError::at(path, lineNo, QStringLiteral("expected U+code, a tab, a field name, a tab and a value"));
         if (fields[1] != QLatin1String("kMandarin"))
-            continue;
+            return;
         bool ok = false;
         const uint code = fields[0].mid(2).toUInt(&ok, 16);
         if (!ok || code > 0x10FFFF)
@@ -32,6 +23,6 @@ QHash<QString, QString> readMandarinReadings(const QString &path)
             throw InputError::at(path, lineNo, QStringLiteral("empty kMandarin value"));
         const char32_t c = code;
         out.insert(QString::fromUcs4(&c, 1), first);
-    }
+    });
     return out;
 }
