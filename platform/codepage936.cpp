@@ -1,48 +1,59 @@
 #include "platform/codepage936.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "platform/codepage936tables.h"
+
+#include <algorithm>
 
 namespace codepage936 {
 namespace {
 
-constexpr char kName[] = "GBK";
+using namespace tables;
+
 constexpr char kUnencodable = '?';
 
-// One converter per thread, opened once: opening an ICU converter costs far
-// more than converting the few bytes of one record.
-QStringEncoder &encoder()
+bool isLeadByte(unsigned char byte)
 {
-    thread_local QStringEncoder instance(kName, QStringConverter::Flag::Stateless);
-    return instance;
+    return byte >= kFirstLead && byte <= kLastLead;
 }
 
-QStringDecoder &decoder()
+// The character of a lead byte and the byte after it; 0 when the pair is
+// no character.
+char16_t pairCharacter(unsigned char lead, unsigned char trail)
 {
-    thread_local QStringDecoder instance(kName, QStringConverter::Flag::Stateless);
-    return instance;
+    if (trail < kFirstTrail || trail > kLastTrail)
+        return 0;
+    return kDoubleByteCharacters[(lead - kFirstLead) * kTrailCount + (trail - kFirstTrail)];
 }
 
-// Length in UTF-16 units of the code point that starts text.
-qsizetype firstCharacterLength(QStringView text)
+// The code of one character, or -1 when the code page has none.
+int codeOf(char32_t character)
+{
+    if (character < 0x80)
+        return int(character);
+    if (character > 0xFFFF)
+        return -1;
+    const Encoding *end = kEncodings + kEncodingCount;
+    const Encoding *found = std::lower_bound(kEncodings, end, char16_t(character),
+                                             [](const Encoding &e, char16_t c) { return e.character < c; });
+    return found != end && found->character == character ? found->code : -1;
+}
+
+// The code of the first character of text (a surrogate pair counts as one
+// character) and its length in UTF-16 units; the code is -1 when the code
+// page has none.
+struct FirstCode
+{
+    int code;
+    qsizetype length;
+};
+
+FirstCode firstCode(QStringView text)
 {
     if (text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
-        return 2;
-    return text.isEmpty() ? 0 : 1;
-}
-
-QByteArray encodeOne(QStringView character)
-{
-    QStringEncoder &enc = encoder();
-    enc.resetState();
-    QByteArray bytes = enc(character);
-    if (enc.hasError() || bytes.isEmpty() || bytes.size() > 2
-        || (bytes.size() == 1 && bytes[0] == kUnencodable && character != QLatin1Char(kUnencodable))) {
-        // An ICU converter stays in its error state through resetState().
-        enc = QStringEncoder(kName, QStringConverter::Flag::Stateless);
-        return QByteArray(1, kUnencodable);
-    }
-    return bytes;
+        return {-1, 2};
+    if (text[0].isSurrogate())
+        return {-1, 1};
+    return {codeOf(text[0].unicode()), 1};
 }
 
 } // namespace
@@ -52,20 +63,39 @@ QByteArray encode(QStringView text)
     QByteArray out;
     out.reserve(text.size() * 2);
     while (!text.isEmpty()) {
-        const qsizetype n = firstCharacterLength(text);
-        out += encodeOne(text.first(n));
-        text = text.sliced(n);
+        const FirstCode first = firstCode(text);
+        if (first.code < 0)
+            out += kUnencodable;
+        else if (first.code < 0x100)
+            out += char(first.code);
+        else
+            out.append(char(first.code >> 8)).append(char(first.code & 0xFF));
+        text = text.sliced(first.length);
     }
     return out;
 }
 
 QString decode(QByteArrayView bytes)
 {
-    QStringDecoder &dec = decoder();
-    dec.resetState();
-    QString text = dec(bytes);
-    if (dec.hasError())
-        dec = QStringDecoder(kName, QStringConverter::Flag::Stateless);
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            text += QChar(byte);
+        } else if (byte == 0x80) {
+            text += QChar(kByte80Character);
+        } else if (byte == 0xFF) {
+            text += QChar(kByteFFCharacter);
+        } else if (i + 1 < bytes.size() && pairCharacter(byte, static_cast<unsigned char>(bytes[i + 1]))) {
+            text += QChar(pairCharacter(byte, static_cast<unsigned char>(bytes[i + 1])));
+            ++i;
+        } else {
+            // A lead byte with no trail byte it makes a character with: the
+            // next byte is read on its own.
+            text += QChar::ReplacementCharacter;
+        }
+    }
     return text;
 }
 
@@ -73,21 +103,21 @@ qint16 recordKeyOfBytes(unsigned char first, unsigned char second)
 {
     // 0x80 (the euro sign) and 0xFF stand alone in code page 936; every
     // other byte from 0x81 on leads a double-byte character.
-    if (first <= 0x80 || first == 0xFF)
+    if (!isLeadByte(first))
         return static_cast<qint16>(first);
     return static_cast<qint16>(static_cast<quint16>((first << 8) | second));
 }
 
 qint16 recordKey(QStringView text)
 {
-    const qsizetype n = firstCharacterLength(text);
-    if (n == 0)
+    if (text.isEmpty())
         return 0;
-    const QByteArray bytes = encodeOne(text.first(n));
-    const auto first = static_cast<unsigned char>(bytes[0]);
-    if (bytes.size() == 1)
-        return static_cast<qint16>(first);
-    return recordKeyOfBytes(first, static_cast<unsigned char>(bytes[1]));
+    const int code = firstCode(text).code;
+    if (code < 0)
+        return kUnencodable;
+    if (code < 0x100)
+        return static_cast<qint16>(code);
+    return recordKeyOfBytes(static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code & 0xFF));
 }
 
 } // namespace codepage936

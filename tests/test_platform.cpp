@@ -6,6 +6,8 @@
 
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 class PlatformTest : public QObject
@@ -58,6 +60,70 @@ private slots:
         QCOMPARE(codepage936::encode(QStringLiteral("字")), QByteArray("\xD7\xD6"));
         // Invalid bytes decode to something, never crash.
         QVERIFY(!codepage936::decode(QByteArray("\xFF\x81\x00", 3)).isNull());
+    }
+
+    // The program's own tables agree with the system's GBK converter on
+    // every character and on every pair of bytes.
+    void agreesWithTheSystemConverter()
+    {
+        QStringEncoder systemEncoder("GBK", QStringConverter::Flag::Stateless);
+        if (!systemEncoder.isValid())
+            QSKIP("this toolkit has no GBK converter to compare with");
+        for (int c = 0; c <= 0xFFFF; ++c) {
+            if (QChar::isSurrogate(c))
+                continue;
+            const QChar character(c);
+            QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
+            QByteArray expected = encoder(QStringView(&character, 1));
+            if (encoder.hasError())
+                expected = "?";
+            if (codepage936::encode(QStringView(&character, 1)) != expected)
+                QFAIL(qPrintable(QStringLiteral("U+%1 encodes differently").arg(c, 4, 16, QLatin1Char('0'))));
+        }
+        // The blank behind each pair keeps a lead byte from ending the
+        // bytes, which the system converter drops without a trace.
+        for (int lead = 0x80; lead <= 0xFF; ++lead) {
+            for (int trail = 0; trail <= 0xFF; ++trail) {
+                const char bytes[] = {char(lead), char(trail), ' '};
+                QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
+                const QString expected = decoder(QByteArrayView(bytes, 3));
+                if (codepage936::decode(QByteArrayView(bytes, 3)) != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1 %2 decodes differently").arg(lead, 2, 16).arg(trail, 2, 16)));
+            }
+        }
+    }
+
+    void decodesDamagedBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lead byte at the end") << QByteArray("a\x81") << QStringLiteral("a\uFFFD");
+        QTest::newRow("lead byte before a letter") << QByteArray("\x81\x30z") << QStringLiteral("\uFFFD0z");
+        QTest::newRow("lead byte before a zero byte") << QByteArray("\xB0\x00", 2) << QStringLiteral("\uFFFD") + QChar(0);
+        QTest::newRow("lead byte before another lead") << QByteArray("\xD7\xD7\xD6") << QStringLiteral("\u9B03\uFFFD");
+        QTest::newRow("euro sign") << QByteArray("\x80") << QStringLiteral("\u20AC");
+    }
+    void decodesDamagedBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(codepage936::decode(bytes), text);
+    }
+
+    void encodesWhatTheCodePageLacks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("outside the basic plane") << QString::fromUcs4(U"a\U0001F600b") << QByteArray("a?b");
+        QTest::newRow("lone surrogate") << QStringLiteral("x") + QChar(0xDC00) << QByteArray("x?");
+        QTest::newRow("katakana middle dot") << QStringLiteral("\u30FB") << QByteArray("?");
+        QTest::newRow("euro sign") << QStringLiteral("\u20AC") << QByteArray("\x80");
+    }
+    void encodesWhatTheCodePageLacks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(codepage936::encode(text), bytes);
     }
 
     void leadingNumber_data()
