@@ -1,26 +1,23 @@
 #include "lookup/tables.h"
 
-#include <QFile>
+#include "lookup/builtintables.h"
 
 namespace {
 
-QString readTable(const QString &path)
+QString constantText(std::u16string_view text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    return QString::fromRawData(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
 }
 
 } // namespace
 
-TableTexts loadEmbeddedTables(const QString &resourcePrefix)
+TableTexts builtInTableTexts()
 {
+    static_assert(TableTexts::kCount == builtintables::kTableCount);
     TableTexts tables;
     for (int k = 0; k < TableTexts::kCount; ++k) {
-        const QString number = QString::number(k + 1);
-        tables.stroke[k] = readTable(resourcePrefix + QStringLiteral("/stroke-") + number + QStringLiteral(".txt"));
-        tables.pinyin[k] = readTable(resourcePrefix + QStringLiteral("/pinyin-") + number + QStringLiteral(".txt"));
+        tables.stroke[k] = constantText(builtintables::kStrokeTables[k]);
+        tables.pinyin[k] = constantText(builtintables::kPinyinTables[k]);
     }
     return tables;
 }

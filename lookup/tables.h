@@ -21,7 +21,6 @@ struct TableTexts
     std::array<QString, kCount> pinyin;
 };
 
-// Reads the ten tables embedded under resourcePrefix (stroke-1.txt …
-// stroke-5.txt, pinyin-1.txt … pinyin-5.txt, UTF-8). A table that is
-// missing or unreadable is an empty text.
-TableTexts loadEmbeddedTables(const QString &resourcePrefix = QStringLiteral(":/tables"));
+// The ten tables the program carries (lookup/builtintables.h). The texts
+// refer to the program's own constant data: nothing is read or copied.
+TableTexts builtInTableTexts();

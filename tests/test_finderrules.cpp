@@ -6,31 +6,12 @@
 #include "lookup/textpositions.h"
 #include "support/fixturetables.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class FinderRulesTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void loaderReadsUtf8OneCharacterAPosition()
-    {
-        QTemporaryDir dir;
-        QFile stroke(dir.filePath(QStringLiteral("stroke-2.txt")));
-        QVERIFY(stroke.open(QIODevice::WriteOnly));
-        stroke.write(QStringLiteral("丨20000\r\n峰25232\r\n").toUtf8());
-        stroke.close();
-
-        const TableTexts tables = loadEmbeddedTables(dir.path());
-        QCOMPARE(tables.stroke[1], QStringLiteral("丨20000\r\n峰25232\r\n"));
-        QCOMPARE(tables.stroke[1].size(), 16);
-        // The tables that are not there are empty texts.
-        QVERIFY(tables.stroke[0].isEmpty());
-        for (const QString &text : tables.pinyin)
-            QVERIFY(text.isEmpty());
-    }
-
     void charactersOfCountsPairsAsOne()
     {
         // A character outside the basic plane is one character, as

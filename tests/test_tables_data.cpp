@@ -1,3 +1,4 @@
+#include "lookup/tables.h"
 #include "tools/common/gb2312.h"
 #include "tools/tablegen/tablechecks.h"
 
@@ -6,20 +7,12 @@
 
 namespace {
 
-QString resourceText(const QString &name)
-{
-    QFile file(QStringLiteral(":/tables/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
-
+// The tables as the program carries them.
 QStringList tables(const QString &kind)
 {
-    QStringList texts;
-    for (int t = 1; t <= 5; ++t)
-        texts << resourceText(QStringLiteral("%1-%2.txt").arg(kind).arg(t));
-    return texts;
+    const TableTexts carried = builtInTableTexts();
+    const auto &texts = kind == QLatin1String("stroke") ? carried.stroke : carried.pinyin;
+    return QStringList(texts.begin(), texts.end());
 }
 
 // The row of c in the given tables, without its CR LF, or an empty text.
@@ -40,6 +33,20 @@ class TablesDataTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // The program carries each table file as it stands, one character a
+    // position.
+    void carriedTablesAreTheTableFiles()
+    {
+        for (const char *kind : {"stroke", "pinyin"}) {
+            const QStringList carried = tables(QLatin1String(kind));
+            for (int k = 1; k <= 5; ++k) {
+                QFile file(QStringLiteral(LORVANE_SOURCE_DIR "/resources/tables/%1-%2.txt").arg(QLatin1String(kind)).arg(k));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(carried[k - 1], QString::fromUtf8(file.readAll()));
+            }
+        }
+    }
+
     void embeddedTablesPassTheirChecks()
     {
         const QStringList strokes = tables(QStringLiteral("stroke"));
