@@ -1,10 +1,10 @@
 #include "lookup/handpointer.h"
 
-#include "platform/picturereader.h"
+#include "lookup/carriedpictures.h"
 
 QPixmap handPointerPicture()
 {
-    return QPixmap::fromImage(readPng(QStringLiteral(":/pictures/handpointer.png")));
+    return QPixmap::fromImage(imageOf(kHandPointerPicture));
 }
 
 QCursor handPointer(const QPixmap &picture)

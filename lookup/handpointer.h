@@ -6,7 +6,7 @@
 // The program's one custom mouse pointer: a pointing hand, hot spot (5, 0).
 QCursor handPointer();
 
-// The pointer's picture, 32 x 32; null when it is not among the resources.
+// The pointer's picture, 32 x 32.
 QPixmap handPointerPicture();
 
 // The pointer made from its picture (the standard pointing hand when the

@@ -1,14 +1,11 @@
 #include "lookup/programicon.h"
 
-#include "platform/picturereader.h"
+#include "lookup/carriedpictures.h"
 
 #include <QPixmap>
 
 const QIcon &programIcon()
 {
-    static const QIcon icon = [] {
-        const QImage picture = readPng(QStringLiteral(":/pictures/icon.png"));
-        return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
-    }();
+    static const QIcon icon(QPixmap::fromImage(imageOf(kProgramIconPicture)));
     return icon;
 }

@@ -3,7 +3,6 @@
 #include "platform/regularfile.h"
 
 #include <QFile>
-#include <QImageReader>
 
 #include <algorithm>
 #include <cstdlib>
@@ -154,11 +153,4 @@ QImage readBmp(const QString &path)
     if (dotsY > 0)
         image.setDotsPerMeterY(dotsY);
     return image;
-}
-
-QImage readPng(const QString &path)
-{
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
 }

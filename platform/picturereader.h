@@ -14,6 +14,3 @@
 // table for 1 bit. A missing file, or anything in its place that is not a
 // regular file, gives a null image.
 QImage readBmp(const QString &path);
-
-// Reads a PNG picture; a missing or damaged one gives a null image.
-QImage readPng(const QString &path);

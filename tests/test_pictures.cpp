@@ -1,5 +1,7 @@
+#include "lookup/carriedpictures.h"
 #include "lookup/handpointer.h"
 #include "lookup/identificationkey.h"
+#include "lookup/programicon.h"
 #include "platform/picturereader.h"
 #include "support/fifoguard.h"
 
@@ -64,12 +66,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<qint64>("bmpBytes"); // 0: not a BMP file
+        QTest::addColumn<qint64>("bmpBytes");
         QTest::newRow("background") << "background.bmp" << QSize(614, 339) << qint64(625170);
         QTest::newRow("ask the author") << "asktheauthor.bmp" << QSize(386, 33) << qint64(38334);
         QTest::newRow("banner") << "banner.bmp" << QSize(411, 76) << qint64(93990);
-        QTest::newRow("icon") << "icon.png" << QSize(32, 32) << qint64(0);
-        QTest::newRow("hand pointer") << "handpointer.png" << QSize(32, 32) << qint64(0);
         for (int i = 0; i < kIdentificationKeyCount; ++i) {
             const QString name = QStringLiteral("idkey-%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
             QTest::newRow(qPrintable(name)) << name << QSize(108, i == 13 ? 108 : 109)
@@ -85,8 +85,25 @@ private slots:
         const QImage image(path);
         QVERIFY2(!image.isNull(), qPrintable(path));
         QCOMPARE(image.size(), size);
-        if (bmpBytes > 0)
-            QCOMPARE(QFile(path).size(), bmpBytes);
+        QCOMPARE(QFile(path).size(), bmpBytes);
+    }
+
+    // The icon and the hand pointer are carried as the pixels of their
+    // picture files.
+    void carriedPicturesAreTheirFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QImage>("carried");
+        QTest::newRow("icon") << "icon.png" << imageOf(kProgramIconPicture);
+        QTest::newRow("hand pointer") << "handpointer.png" << imageOf(kHandPointerPicture);
+    }
+    void carriedPicturesAreTheirFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QImage, carried);
+        const QImage file(QStringLiteral(LORVANE_SOURCE_DIR "/resources/pictures/") + name);
+        QCOMPARE(carried.size(), QSize(32, 32));
+        QCOMPARE(carried, file.convertToFormat(QImage::Format_ARGB32));
     }
 
     // The program's own reader gives what the toolkit's reader gives, for
@@ -170,7 +187,7 @@ private slots:
 
     void iconUsesSixteenColoursAndTransparency()
     {
-        const QImage icon(QStringLiteral(":/pictures/icon.png"));
+        const QImage icon = programIcon().pixmap(32, 32).toImage();
         QSet<QRgb> opaque;
         for (int y = 0; y < icon.height(); ++y)
             for (int x = 0; x < icon.width(); ++x)
@@ -182,8 +199,7 @@ private slots:
 
     void handPointerIsBlackAndWhiteWithTheTipAtItsHotSpot()
     {
-        const QImage hand = QImage(QStringLiteral(":/pictures/handpointer.png"))
-                                .convertToFormat(QImage::Format_ARGB32);
+        const QImage hand = handPointerPicture().toImage().convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < hand.height(); ++y) {
             for (int x = 0; x < hand.width(); ++x) {
                 const QRgb p = hand.pixel(x, y);
