@@ -30,11 +30,11 @@ public:
     void eraseDrawing();
 
     const QImage &assignedPicture() const { return m_picture; }
-    const QImage &image() const { return m_image; }
+    const QImage &image() const;
 
     // The retained image for drawing (fills, in Format_RGB32); call update()
     // afterwards.
-    QImage &drawingSurface() { return m_image; }
+    QImage &drawingSurface();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -43,5 +43,7 @@ private:
     void rebuild();
 
     QImage m_picture;
-    QImage m_image;
+    // Made when it is first asked for or differs from white: a blank box
+    // (as all four are at start) holds no pixels.
+    mutable QImage m_image;
 };
