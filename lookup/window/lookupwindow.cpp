@@ -7,6 +7,7 @@
 #include "lookup/strokecode.h"
 #include "lookup/twips.h"
 #include "platform/clickablelabel.h"
+#include "platform/labelsizing.h"
 #include "platform/listbox.h"
 #include "platform/simplecombobox.h"
 #include "platform/songfont.h"
@@ -86,7 +87,7 @@ void LookupWindow::loadInitialState()
 
     for (QLabel *label : {m_codeLineWhiteCopy, m_codeLine, m_pinyinLine, m_pinyinLineWhiteCopy}) {
         label->clear();
-        label->adjustSize();
+        sizeToText(label);
     }
 
     for (int i = 0; i < strokecode::kPickers; ++i) {

@@ -8,6 +8,7 @@
 #include "lookup/twips.h"
 #include "platform/picturereader.h"
 #include "platform/clickablelabel.h"
+#include "platform/labelsizing.h"
 #include "platform/listbox.h"
 #include "platform/simplecombobox.h"
 #include "platform/songfont.h"
@@ -64,7 +65,7 @@ QLabel *sizedLabel(QWidget *parent, const char *name, const QString &caption, in
     auto *label = named(new QLabel(caption, parent), name);
     label->setFont(font);
     label->move(twipsPoint(left, top));
-    label->adjustSize();
+    sizeToText(label);
     return label;
 }
 

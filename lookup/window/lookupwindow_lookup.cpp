@@ -6,6 +6,7 @@
 #include "lookup/rootpicture.h"
 #include "lookup/textpositions.h"
 #include "platform/codepage936.h"
+#include "platform/labelsizing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,7 @@ namespace {
 void setCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
-    label->adjustSize();
+    sizeToText(label);
 }
 
 // A label parked out of sight: only its text matters.
