@@ -1,13 +1,14 @@
-// Times the main program's start-up against two reference windows: a bare
-// window of the same size, and that window with one Chinese label (the
-// floor for any window that shows Chinese text). Each start is a fresh
-// process, timed from just before it is spawned (exec and linking included)
-// to its first finished paint, as its start-up build reports it; the three
-// take turns, so that a machine busy with other work slows them alike, and
-// each ratio is taken round by round. Runs on X when an X server is
-// available (DISPLAY set), offscreen otherwise. Also prints each program's
-// peak resident memory, which includes what it does just after its first
-// paint.
+// Times the main program's start-up against three reference windows: a
+// bare window of the same size, that window with one Chinese label (the
+// floor for any window that shows Chinese text), and the toolkit controls
+// the main window is made of, alone (the floor for this window). Each start
+// is a fresh process, timed from just before it is spawned (exec and
+// linking included) to its first finished paint, as its start-up build
+// reports it; the four take turns, so that a machine busy with other work
+// slows them alike, and each ratio is taken round by round. Runs on X when
+// an X server is available (DISPLAY set), offscreen otherwise. Also prints
+// each program's peak resident memory, which includes what it does just
+// after its first paint.
 //
 // Usage: bench_startup [rounds]   (21 by default)
 #include <QByteArray>
@@ -126,10 +127,11 @@ int main(int argc, char *argv[])
     };
     Program programs[] = {{"main window", LORVANE_STARTUP_PROGRAM, {}, {}},
                           {"bare window", LORVANE_STARTUP_BARE, {}, {}},
-                          {"bare window with one Chinese label", LORVANE_STARTUP_LABEL, {}, {}}};
+                          {"bare window with one Chinese label", LORVANE_STARTUP_LABEL, {}, {}},
+                          {"the main window's controls alone", LORVANE_STARTUP_CONTROLS, {}, {}}};
     for (Program &p : programs)
         startOnce(p.path, environment); // warm the file cache; not counted
-    std::vector<double> toBare, toLabel, memoryToLabel;
+    std::vector<double> toBare, toLabel, memoryToLabel, toControls, memoryToControls;
     for (int round = 0; round < rounds; ++round) {
         for (Program &p : programs) {
             const Start start = startOnce(p.path, environment);
@@ -139,10 +141,12 @@ int main(int argc, char *argv[])
         toBare.push_back(programs[0].ms.back() / programs[1].ms.back());
         toLabel.push_back(programs[0].ms.back() / programs[2].ms.back());
         memoryToLabel.push_back(programs[0].mb.back() / programs[2].mb.back());
+        toControls.push_back(programs[0].ms.back() / programs[3].ms.back());
+        memoryToControls.push_back(programs[0].mb.back() / programs[3].mb.back());
     }
 
     std::printf("start-up to the first finished paint on \"%s\" (fresh processes from spawn, exec and linking "
-                "included; median of %d rounds, the three in turn):\n",
+                "included; median of %d rounds, the four in turn):\n",
                 onX ? "xcb" : "offscreen", rounds);
     for (Program &p : programs) {
         std::printf("  %-36s %6.1f ms (fastest %6.1f)   peak RSS %5.1f MB\n", p.name, median(p.ms),
@@ -151,5 +155,7 @@ int main(int argc, char *argv[])
     std::printf("  main window / window with one label: time %.2f (target <= 1.2), peak RSS %.2f (target <= 1.1)\n",
                 median(toLabel), median(memoryToLabel));
     std::printf("  main window / bare window: time %.2f\n", median(toBare));
+    std::printf("  main window / its controls alone: time %.2f, peak RSS %.2f\n", median(toControls),
+                median(memoryToControls));
     return 0;
 }
