@@ -113,6 +113,17 @@ private slots:
             QCOMPARE(widget->size(), QSize(qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)));
     }
 
+    // The window's controls are made under the window's font, but what
+    // takes the application's font later (tooltips, menus, message boxes)
+    // finds it as it was.
+    void applicationFontUnchanged()
+    {
+        const QFont before = QApplication::font();
+        LookupWindowFixture f(smallDictionary());
+        QVERIFY(f.window().font() != before);
+        QCOMPARE(QApplication::font(), before);
+    }
+
     void firstState()
     {
         LookupWindowFixture f(smallDictionary());

@@ -6,6 +6,7 @@
 #include "lookup/rootpicture.h"
 #include "lookup/strokecode.h"
 #include "lookup/twips.h"
+#include "platform/applicationfontscope.h"
 #include "platform/clickablelabel.h"
 #include "platform/labelsizing.h"
 #include "platform/listbox.h"
@@ -39,8 +40,11 @@ LookupWindow::LookupWindow(const MainWindowServices &services, QWidget *parent)
     setFont(songFont(12));
     setFixedSize(kClientSize);
 
-    createVisibleControls();
-    createParkedControls();
+    {
+        const ApplicationFontScope controlsFont(font());
+        createVisibleControls();
+        createParkedControls();
+    }
     createInvisibleHolders();
     // Front to back: the ask-the-author panel, the root pictures (each in
     // front of the one before), the lower panel.
