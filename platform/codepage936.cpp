@@ -87,13 +87,17 @@ QString decode(QByteArrayView bytes)
             text += QChar(kByte80Character);
         } else if (byte == 0xFF) {
             text += QChar(kByteFFCharacter);
-        } else if (i + 1 < bytes.size() && pairCharacter(byte, static_cast<unsigned char>(bytes[i + 1]))) {
-            text += QChar(pairCharacter(byte, static_cast<unsigned char>(bytes[i + 1])));
-            ++i;
         } else {
-            // A lead byte with no trail byte it makes a character with: the
-            // next byte is read on its own.
-            text += QChar::ReplacementCharacter;
+            const char16_t pair =
+                i + 1 < bytes.size() ? pairCharacter(byte, static_cast<unsigned char>(bytes[i + 1])) : 0;
+            if (pair != 0) {
+                text += QChar(pair);
+                ++i;
+            } else {
+                // A lead byte with no trail byte it makes a character with:
+                // the next byte is read on its own.
+                text += QChar::ReplacementCharacter;
+            }
         }
     }
     return text;
