@@ -41,6 +41,7 @@ LookupWindow::LookupWindow(const MainWindowServices &services, QWidget *parent)
     setFixedSize(kClientSize);
 
     {
+        // A line edit's first, empty layout then needs no face of its own.
         const ApplicationFontScope controlsFont(font());
         createVisibleControls();
         createParkedControls();
