@@ -11,8 +11,8 @@
 #include <QStringEncoder>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
-#include <vector>
 
 using namespace codepage936::tables;
 
@@ -92,11 +92,9 @@ int main(int argc, char *argv[])
         return fail("the converter's GBK has too few characters (" + std::to_string(pairs) + " pairs, "
                     + std::to_string(encodings) + " codes)");
 
-    FILE *file = std::fopen(argv[1], "wb");
-    if (!file)
-        return fail(std::string("cannot write ") + argv[1]);
-    const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    if (std::fclose(file) != 0 || !written)
+    std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
+    file << out;
+    if (!file.flush())
         return fail(std::string("cannot write ") + argv[1]);
     return 0;
 }

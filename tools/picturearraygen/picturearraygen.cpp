@@ -9,6 +9,7 @@
 #include <QImageReader>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -48,11 +49,9 @@ int main(int argc, char *argv[])
     }
     out += "} // namespace\n\n" + definitions;
 
-    FILE *file = std::fopen(argv[1], "wb");
-    if (!file)
-        return fail(std::string("cannot write ") + argv[1]);
-    const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    if (std::fclose(file) != 0 || !written)
+    std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
+    file << out;
+    if (!file.flush())
         return fail(std::string("cannot write ") + argv[1]);
     return 0;
 }

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -80,11 +79,9 @@ int main(int argc, char *argv[])
     }
     out += "};\n\n} // namespace builtintables\n";
 
-    FILE *file = std::fopen(argv[1], "wb");
-    if (!file)
-        return fail(std::string("cannot write ") + argv[1]);
-    const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    if (std::fclose(file) != 0 || !written)
+    std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
+    file << out;
+    if (!file.flush())
         return fail(std::string("cannot write ") + argv[1]);
     return 0;
 }
