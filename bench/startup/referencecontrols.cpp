@@ -121,10 +121,14 @@ int main(int argc, char *argv[])
     auto *parkedList = new QListWidget(&window);
     parkedList->setUniformItemSizes(true);
     parkedList->setGeometry(810, 20, 80, 100);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 7; ++i) // five texts, a link and the pointer's holder
         (new QLabel(&window))->setGeometry(810, 120 + 20 * i, 80, 20);
     for (int i = 0; i < 16; ++i)
         (new QLabel(&window))->hide();
+    auto *askTheAuthor = new QLabel(&window); // hidden at start, with its two texts
+    new QLabel(askTheAuthor);
+    new QLabel(askTheAuthor);
+    askTheAuthor->hide();
 
     window.show();
     return app.exec();
