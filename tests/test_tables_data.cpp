@@ -40,7 +40,9 @@ private slots:
         for (const char *kind : {"stroke", "pinyin"}) {
             const QStringList carried = tables(QLatin1String(kind));
             for (int k = 1; k <= 5; ++k) {
-                QFile file(QStringLiteral(LORVANE_SOURCE_DIR "/resources/tables/%1-%2.txt").arg(QLatin1String(kind)).arg(k));
+                QFile file(QStringLiteral(LORVANE_SOURCE_DIR "/resources/tables/%1-%2.txt")
+                               .arg(QLatin1String(kind))
+                               .arg(k));
                 QVERIFY(file.open(QIODevice::ReadOnly));
                 QCOMPARE(carried[k - 1], QString::fromUtf8(file.readAll()));
             }
