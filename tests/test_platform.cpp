@@ -99,7 +99,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("lead byte at the end") << QByteArray("a\x81") << QStringLiteral("a\uFFFD");
         QTest::newRow("lead byte before a letter") << QByteArray("\x81\x30z") << QStringLiteral("\uFFFD0z");
-        QTest::newRow("lead byte before a zero byte") << QByteArray("\xB0\x00", 2) << QStringLiteral("\uFFFD") + QChar(0);
+        QTest::newRow("lead byte before a zero byte")
+            << QByteArray("\xB0\x00", 2) << QStringLiteral("\uFFFD") + QChar(0);
         QTest::newRow("lead byte before another lead") << QByteArray("\xD7\xD7\xD6") << QStringLiteral("\u9B03\uFFFD");
         QTest::newRow("euro sign") << QByteArray("\x80") << QStringLiteral("\u20AC");
     }
