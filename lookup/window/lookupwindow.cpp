@@ -6,7 +6,6 @@
 #include "lookup/rootpicture.h"
 #include "lookup/strokecode.h"
 #include "lookup/twips.h"
-#include "platform/applicationfontscope.h"
 #include "platform/clickablelabel.h"
 #include "platform/labelsizing.h"
 #include "platform/listbox.h"
@@ -40,12 +39,8 @@ LookupWindow::LookupWindow(const MainWindowServices &services, QWidget *parent)
     setFont(songFont(12));
     setFixedSize(kClientSize);
 
-    {
-        // A line edit's first, empty layout then needs no face of its own.
-        const ApplicationFontScope controlsFont(font());
-        createVisibleControls();
-        createParkedControls();
-    }
+    createVisibleControls();
+    createParkedControls();
     createInvisibleHolders();
     // Front to back: the ask-the-author panel, the root pictures (each in
     // front of the one before), the lower panel.
