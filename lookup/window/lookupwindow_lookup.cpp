@@ -130,18 +130,10 @@ void LookupWindow::showMiss()
 
 bool LookupWindow::runPictureStep(const CodeRecord &record)
 {
-    PictureStepFields fields;
-    fields.character = record.character;
-    fields.code1 = record.code1;
-    fields.code3 = record.code3;
-    fields.fill3 = record.fill[2];
-    fields.fill4 = record.fill[3];
-    fields.fillPoints = record.fill;
-
     IdentificationKeyPictures keys;
     for (int i = 0; i < kIdentificationKeyCount; ++i)
         keys[i] = m_identificationKeyPictures[i]->pixmap().toImage();
-    return ::runPictureStep(fields, m_services.programFolder, m_rootPictures, keys);
+    return ::runPictureStep(PictureStepFields::of(record), m_services.programFolder, m_rootPictures, keys);
 }
 
 // The query label's change handler. Its click handler would do the same, but
