@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     // Held open for the whole run: files beside the program may be reached
     // through it.
     const ProgramFolder programFolder = ProgramFolder::ofThisProcess();
-    MainWindowServices services;
+    LookupWindowServices services;
     services.programFolder = programFolder.path();
     services.linkOpener = &linkOpener;
     LookupWindow window(services);

@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir folder;
     fixture::writeDictionary(folder.path(), fixture::sortedRecords(6763));
-    MainWindowServices services;
+    LookupWindowServices services;
     services.programFolder = folder.path();
     LookupWindow window(services);
     window.show();

@@ -69,15 +69,22 @@ void timeLookup(int records)
     // first seconds after a file is written every search reads all its
     // records from the file).
     QThread::sleep(4);
-    MainWindowServices services;
+    LookupWindowServices services;
     services.programFolder = folder.path();
     LookupWindow window(services);
     window.show();
     QCoreApplication::processEvents();
 
+    // Each query goes into the unseen query field in one edit, which looks
+    // it up.
+    auto *queryField = window.findChild<QLineEdit *>(QStringLiteral("Text23"));
+    const auto lookUp = [queryField](const QString &query) {
+        queryField->selectAll();
+        queryField->insert(query);
+    };
     QRandomGenerator random(7);
     for (int i = 0; i < 2000; ++i) // warm the glyph caches, as a session in use has them
-        window.writeQueryField(dictionary[random.bounded(int(dictionary.size()))].character);
+        lookUp(dictionary[random.bounded(int(dictionary.size()))].character);
     QCoreApplication::processEvents();
     std::vector<double> whole;
     std::vector<double> pictures;
@@ -88,7 +95,7 @@ void timeLookup(int records)
     for (int i = 0; i < rounds; ++i) {
         const QString query = dictionary[random.bounded(int(dictionary.size()))].character;
         timer.start();
-        window.writeQueryField(query);
+        lookUp(query);
         whole.push_back(timer.nsecsElapsed() / 1000.0);
         pictures.push_back(pictureStepMicros(window, folder.path()));
         if (i % 500 == 0)

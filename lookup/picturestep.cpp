@@ -82,6 +82,18 @@ QString characterBitmapPath(const QString &programFolder, QStringView character)
     return programFolder + QStringLiteral("/bmp/") + first + QStringLiteral(".bmp");
 }
 
+PictureStepFields PictureStepFields::of(const CodeRecord &record)
+{
+    PictureStepFields fields;
+    fields.character = record.character;
+    fields.code1 = record.code1;
+    fields.code3 = record.code3;
+    fields.fill3 = record.fill[2];
+    fields.fill4 = record.fill[3];
+    fields.fillPoints = record.fill;
+    return fields;
+}
+
 bool runPictureStep(const PictureStepFields &fields, const QString &programFolder,
                     const RootPictures &roots, const IdentificationKeyPictures &keyPictures)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lookup/coderecord.h"
 #include "lookup/identificationkey.h"
 
 #include <QImage>
@@ -20,6 +21,9 @@ struct PictureStepFields
     QString fill3; // tested for "0" and emptiness
     QString fill4;
     std::array<QString, 4> fillPoints; // Fill1..Fill4 from the record buffer
+
+    // The fields of a record as read from the dictionary.
+    static PictureStepFields of(const CodeRecord &record);
 };
 
 // The four root pictures in code order.

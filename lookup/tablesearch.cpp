@@ -15,10 +15,10 @@ qsizetype TableSearch::findBehind(QStringView table, QStringView key, qint32 &cu
         at = table.indexOf(key, cursor);
     if (at < 0) {
         cursor = 0;
-        m_found = QStringLiteral("0");
+        m_hit = false;
         return 0;
     }
-    m_found = QStringLiteral("1");
+    m_hit = true;
     return at + 1;
 }
 

@@ -23,9 +23,8 @@ public:
     // Leaves the cursor on the LF that ends that row.
     void findNextReading(QStringView table, QStringView key);
 
-    // "1" after a hit, "0" after a miss; "0" before the first call.
-    const QString &found() const { return m_found; }
-    bool hit() const { return m_found == QLatin1String("1"); }
+    // Whether the last call found the key; false before the first call.
+    bool hit() const { return m_hit; }
     // What the last hit found; a miss leaves it as it was.
     const QString &value() const { return m_value; }
 
@@ -34,12 +33,12 @@ public:
 
 private:
     // Position in table (counted from 1) where key begins, searching behind
-    // cursor; 0 when there is none. Also resets cursor and the flag on a
-    // miss, sets the flag on a hit.
+    // cursor; 0 when there is none. Also resets cursor on a miss, and
+    // records whether it found the key.
     qsizetype findBehind(QStringView table, QStringView key, qint32 &cursor);
 
     qint32 m_characterCursor = 0;  // of findNextCharacter
     qint32 m_readingCursor = 0; // of findNextReading
-    QString m_found = QStringLiteral("0");
+    bool m_hit = false;
     QString m_value;
 };

@@ -5,10 +5,3 @@ TextHolder::TextHolder(const QString &name, const QString &initialText, QObject 
 {
     setObjectName(name);
 }
-
-void TextHolder::setText(const QString &text)
-{
-    m_text = text;
-    if (m_handler)
-        m_handler();
-}

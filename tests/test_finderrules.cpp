@@ -1,3 +1,4 @@
+#include "lookup/finders.h"
 #include "lookup/pinyinkey.h"
 #include "lookup/strokecode.h"
 #include "lookup/strokehelp.h"
@@ -44,6 +45,7 @@ private slots:
         QFETCH(QString, trimmed);
         QFETCH(QString, key);
         const std::optional<QString> written = pinyinkey::searchKey(trimmed);
+        QCOMPARE(Finders::syllableKey(trimmed), written);
         QCOMPARE(written.has_value(), !key.isNull());
         if (written)
             QCOMPARE(*written, key);
@@ -98,6 +100,7 @@ private slots:
         std::copy(pickers.begin(), pickers.end(), texts.begin());
         QCOMPARE(strokecode::pickerCharacters(texts), characters);
         QTEST(strokecode::digits(characters), "code");
+        QTEST(Finders::strokeCode(texts), "code");
     }
 
     void strokeTableByFirstDigit()
@@ -113,6 +116,62 @@ private slots:
         QCOMPARE(strokecode::pickerItems(0), (QStringList{"一", "丨", "丿", "丶", "乙"}));
         for (int picker = 1; picker < strokecode::kPickers; ++picker)
             QCOMPARE(strokecode::pickerItems(picker), (QStringList{"一", "丨", "丿", "丶", "乙", " "}));
+    }
+
+    // The finders over the sample tables: the table a key picks, every match
+    // in table order, and the search run to its end each time.
+    void candidates_data()
+    {
+        QTest::addColumn<bool>("strokes"); // a stroke code, else a syllable key
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("candidates"); // null: no table is searched
+        QTest::newRow("the help example") << true << "25232" << "峰 刿 峁 ";
+        QTest::newRow("trailing blanks count") << true << "12000" << "十 丁 ";
+        QTest::newRow("last row of a table") << true << "15540" << "瓦 ";
+        QTest::newRow("a code no character has") << true << "10200" << "";
+        QTest::newRow("first stroke blank") << true << "02000" << QString();
+        QTest::newRow("a syllable") << false << "zhang " << "丈 张 章 ";
+        QTest::newRow("a whole field only") << false << "an    " << "安 ";
+        QTest::newRow("six letters") << false << "chuang" << "窗 ";
+        QTest::newRow("no such syllable") << false << "zh ang" << "";
+        QTest::newRow("upper case picks no table") << false << "ZHANG " << QString();
+        QTest::newRow("a character picks no table") << false << "字     " << QString();
+    }
+    void candidates()
+    {
+        QFETCH(bool, strokes);
+        QFETCH(QString, key);
+        QFETCH(QString, candidates);
+        Finders finders(fixturetables::sample());
+        for (int twice = 0; twice < 2; ++twice) { // the second walk starts from the top again
+            const std::optional<QString> found
+                = strokes ? finders.candidatesOfStrokeCode(key) : finders.candidatesOfSyllable(key);
+            QCOMPARE(found.has_value(), !candidates.isNull());
+            if (found)
+                QCOMPARE(*found, candidates);
+            QVERIFY(!finders.lastStepFound());
+        }
+    }
+
+    void readings_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("one reading") << "字" << "zi    ";
+        QTest::newRow("two in one table: the last row") << "铛" << "dang  ";
+        QTest::newRow("in two tables: the first table") << "虺" << "chai  ";
+        QTest::newRow("only in the last table") << "章" << "zhang ";
+        QTest::newRow("in no table") << "氵" << "";
+        QTest::newRow("a single-byte key") << "a" << "";
+        QTest::newRow("several characters") << "字一" << "";
+    }
+    void readings()
+    {
+        QFETCH(QString, key);
+        Finders finders(fixturetables::sample());
+        QTEST(finders.readingOf(key), "reading");
+        QVERIFY(!finders.lastStepFound());
+        QTEST(finders.readingOf(key), "reading");
     }
 
     void strokeHelpText()

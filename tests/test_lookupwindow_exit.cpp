@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(f.processEndings(), 1);
     }
 
-    // The hidden link carries the "/dh" page and opens it when clicked.
+    // The hidden link shows the "/dh" page and opens it when clicked.
     void hiddenLink()
     {
         LookupWindowFixture f(smallDictionary());

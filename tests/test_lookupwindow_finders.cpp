@@ -48,10 +48,10 @@ QList<CodeRecord> sampleDictionary()
     return records;
 }
 
-class Finders
+class FinderWindow
 {
 public:
-    explicit Finders(const std::optional<TableTexts> &tables = fixturetables::sample())
+    explicit FinderWindow(const std::optional<TableTexts> &tables = fixturetables::sample())
         : f(sampleDictionary(), true, tables)
     {
     }
@@ -118,6 +118,19 @@ public:
             typeText(edit, text);
     }
 
+    // Makes text the search key in character mode as the user does: puts it
+    // into the query box and selects the whole of it with the mouse (a click
+    // behind the text, then a shift-click before it).
+    void selectInQueryBox(const QString &text)
+    {
+        auto *box = f.child<QLineEdit>("Text5");
+        box->clear();
+        box->insert(text);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        QTest::mouseClick(box, Qt::LeftButton, Qt::ShiftModifier, queryBoxPoint(box, 0));
+        QCOMPARE(box->selectedText(), text);
+    }
+
     // Caret position in characters and whether text is selected.
     int caret() { return candidateBox()->textCursor().position(); }
     bool selection() { return candidateBox()->textCursor().hasSelection(); }
@@ -131,7 +144,7 @@ class LookupWindowFindersTest : public QObject
 private slots:
     void typingASyllableLetterByLetter()
     {
-        Finders t;
+        FinderWindow t;
         QLineEdit *edit = t.pinyinPicker()->lineEdit();
         t.typeSyllable(QString()); // the initial text is replaced by the first letter
         struct Step { QString typed, candidates, shown; };
@@ -179,7 +192,7 @@ private slots:
     {
         QFETCH(QString, before);
         QFETCH(QString, typed);
-        Finders t;
+        FinderWindow t;
         if (!before.isEmpty())
             t.typeSyllable(before);
         t.typeSyllable(typed);
@@ -191,7 +204,7 @@ private slots:
 
     void choosingASyllableFocusesTheFirstCandidate()
     {
-        Finders t;
+        FinderWindow t;
         t.chooseSyllable(QStringLiteral("zhang"));
         QCOMPARE(t.pinyinPicker()->text(), QStringLiteral("zhang"));
         QCOMPARE(t.candidates(), QStringLiteral("丈 张 章 "));
@@ -236,12 +249,12 @@ private slots:
     void characterModeShowsTheReading()
     {
         QFETCH(QString, key);
-        Finders t;
-        t.f.window().writeSearchMode(QStringLiteral("1"));
-        t.f.window().writeSearchKey(QStringLiteral("一"));
+        FinderWindow t;
+        t.selectInQueryBox(QStringLiteral("一"));
         QCOMPARE(t.pinyinLine(), QStringLiteral("yi    "));
-        t.f.window().writeSearchMode(QStringLiteral("1"));
-        t.f.window().writeSearchKey(key);
+        t.selectInQueryBox(key);
+        QCOMPARE(t.f.holderText("Label20"), QStringLiteral("1"));
+        QCOMPARE(t.f.holderText("Text2bh"), key);
         QTEST(t.pinyinLine(), "pinyinLine");
         // Every walk ran to its end.
         QCOMPARE(t.f.holderText("Label1bh"), QStringLiteral("0"));
@@ -249,7 +262,7 @@ private slots:
 
     void typingACharacterShowsItsReading()
     {
-        Finders t;
+        FinderWindow t;
         typeText(t.f.child<QLineEdit>("Text5"), QStringLiteral("铛"));
         QCOMPARE(t.pinyinLine(), QStringLiteral("dang  "));
         QCOMPARE(t.shownCharacter(), QStringLiteral("铛"));
@@ -278,7 +291,7 @@ private slots:
     {
         QFETCH(QStringList, strokes);
         QFETCH(QString, code);
-        Finders t;
+        FinderWindow t;
         // Later pickers first, so that every choice but the last finds nothing.
         for (int picker = 5; picker >= 1; --picker) {
             if (!strokes[picker - 1].isEmpty())
@@ -297,7 +310,7 @@ private slots:
 
     void aBlankBetweenStrokesFindsNothing()
     {
-        Finders t;
+        FinderWindow t;
         t.chooseStroke(1, QStringLiteral("一"));
         QCOMPARE(t.shownCharacter(), QStringLiteral("一"));
         t.chooseStroke(3, QStringLiteral("丨"));
@@ -312,14 +325,15 @@ private slots:
 
     void aBlankFirstStrokeKeepsTheCandidates()
     {
-        Finders t;
-        // All blank with an empty box: the pinyin line is emptied.
-        t.f.window().writeSearchMode(QStringLiteral("1"));
-        t.f.window().writeSearchKey(QStringLiteral("字"));
+        FinderWindow t;
+        // All blank with an empty box: the pinyin line is emptied, and the
+        // last lookup stays shown.
+        typeText(t.f.child<QLineEdit>("Text5"), QStringLiteral("字"));
+        QCOMPARE(t.pinyinLine(), QStringLiteral("zi    "));
         t.typeStroke(1, QStringLiteral(" "));
         QCOMPARE(t.f.holderText("Text2bhw"), QStringLiteral("00000"));
         QCOMPARE(t.pinyinLine(), QString());
-        QCOMPARE(t.shownCharacter(), QString());
+        QCOMPARE(t.shownCharacter(), QStringLiteral("字"));
 
         // After a pinyin search: the candidates stay, and the first shows its
         // reading from the tables, not the syllable typed.
@@ -336,7 +350,7 @@ private slots:
 
     void typedPickerText()
     {
-        Finders t;
+        FinderWindow t;
         t.chooseStroke(1, QStringLiteral("一"));
         struct Case { QString typed, code, candidates; };
         const QList<Case> cases = {{"a", "10000", "一 "},       {"丨", "12000", "十 丁 "},
@@ -352,7 +366,7 @@ private slots:
 
     void choosingTheSameStrokeAgainSearchesAgain()
     {
-        Finders t;
+        FinderWindow t;
         t.chooseStroke(1, QStringLiteral("一"));
         t.typeSyllable(QStringLiteral("zhang"));
         QCOMPARE(t.candidates(), QStringLiteral("丈 张 章 "));
@@ -363,7 +377,7 @@ private slots:
 
     void strokeHelp()
     {
-        Finders t;
+        FinderWindow t;
         t.chooseStroke(1, QStringLiteral("一")); // the focus is now in the candidate box
         QString title, text;
         QWidget *focusDuringBox = nullptr;
@@ -396,7 +410,7 @@ private slots:
     // The embedded tables, end to end.
     void embeddedTables()
     {
-        Finders t(std::nullopt);
+        FinderWindow t(std::nullopt);
         SimpleComboBox *picker = t.pinyinPicker();
         QStringList syllables;
         for (int i = 0; i < picker->count(); ++i)

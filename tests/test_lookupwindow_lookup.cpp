@@ -48,7 +48,7 @@ private slots:
         QFETCH(int, record);
         QFETCH(QString, codeLine);
         LookupWindowFixture f(smallDictionary());
-        f.window().writeQueryField(query);
+        f.enterQuery(query);
         QCOMPARE(int(f.window().currentRecord()), record);
         QCOMPARE(f.labelText("Label10"), codeLine);
         QCOMPARE(f.labelText("Label5"), codeLine);
@@ -67,7 +67,7 @@ private slots:
     void scratchBoxesFollowTheSearch()
     {
         LookupWindowFixture f(smallDictionary());
-        f.window().writeQueryField(QStringLiteral("字"));
+        f.enterQuery(QStringLiteral("字"));
         QCOMPARE(f.fieldText("Text31"), QStringLiteral("字"));
         QCOMPARE(f.fieldText("Text32"), QStringLiteral("左"));
     }
@@ -75,11 +75,11 @@ private slots:
     void missClearsAndHitRestores()
     {
         LookupWindowFixture f(smallDictionary());
-        f.window().writeQueryField(QStringLiteral("字"));
-        f.window().writePinyinLine(QStringLiteral("zi    "));
+        typeText(f.child<QLineEdit>("Text5"), QStringLiteral("字")); // its reading too
+        QCOMPARE(f.labelText("Label24"), QStringLiteral("zi    "));
         givePictures(f);
 
-        f.window().writeQueryField(QStringLiteral("的")); // between 爸 and 字
+        f.enterQuery(QStringLiteral("的")); // between 爸 and 字
         QVERIFY(f.child<QWidget>("Picture2")->isVisible());
         for (const char *name : {"Label4", "Label8", "Label7", "Label6", "Label10", "Label5"})
             QVERIFY2(f.labelText(name).isEmpty(), name);
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(f.fieldText("Text11"), QStringLiteral("字"));
         QCOMPARE(f.labelText("Label24"), QStringLiteral("zi    "));
 
-        f.window().writeQueryField(QStringLiteral("啊"));
+        f.enterQuery(QStringLiteral("啊"));
         QVERIFY(!f.child<QWidget>("Picture2")->isVisible());
         QCOMPARE(f.labelText("Label10"), QStringLiteral("k  kb  kbsk"));
         QCOMPARE(f.labelText("Label4"), QStringLiteral("啊"));
@@ -100,7 +100,7 @@ private slots:
     void emptyAndBlankQueries()
     {
         LookupWindowFixture f(smallDictionary());
-        f.window().writeQueryField(QStringLiteral("字"));
+        f.enterQuery(QStringLiteral("字"));
         auto *lookupButton = f.child<QPushButton>("Command6");
         QTest::keyClick(lookupButton, Qt::Key_Space);
         QVERIFY(!f.child<QWidget>("Picture2")->isVisible());
@@ -127,7 +127,7 @@ private slots:
     void letterAgainstChineseDictionaryMisses()
     {
         LookupWindowFixture f(smallDictionary());
-        f.window().writeQueryField(QStringLiteral("a"));
+        f.enterQuery(QStringLiteral("a"));
         QVERIFY(f.child<QWidget>("Picture2")->isVisible());
     }
 
@@ -144,19 +144,19 @@ private slots:
         LookupWindowFixture f(bytes);
         QCOMPARE(f.fieldText("Text12").size(), 4); // record 1 shown, bad bytes and all
         for (const char *query : {"字", "的", "\u00ff", "a", "\U0001F600"}) {
-            f.window().writeQueryField(QString::fromUtf8(query));
+            f.enterQuery(QString::fromUtf8(query));
             QVERIFY(f.fieldText("Text23").isEmpty());
         }
-        f.window().writeQueryField(QStringLiteral("啊"));
+        f.enterQuery(QStringLiteral("啊"));
         QCOMPARE(f.labelText("Label4"), QStringLiteral("啊"));
-        f.window().writeQueryField(QStringLiteral("座"));
+        f.enterQuery(QStringLiteral("座"));
         QCOMPARE(f.labelText("Label10"), QStringLiteral("yaww"));
     }
 
     void emptyDictionaryAlwaysMisses()
     {
         LookupWindowFixture f(QList<CodeRecord>{});
-        f.window().writeQueryField(QStringLiteral("字"));
+        f.enterQuery(QStringLiteral("字"));
         QVERIFY(f.child<QWidget>("Picture2")->isVisible());
         QVERIFY(f.fieldText("Text11").isEmpty());
     }

@@ -1,7 +1,9 @@
 // The query box, the candidate box and the candidate list, driven as the
 // user drives them.
 #include "platform/listbox.h"
+#include "platform/simplecombobox.h"
 #include "platform/textboxes.h"
+#include "support/fixturetables.h"
 #include "support/lookupwindowfixture.h"
 
 #include <QApplication>
@@ -20,13 +22,26 @@ QPoint candidateBoxPoint(LockedTextBox *box, int pos)
     return box->cursorRect(cursor).center() + QPoint(1, 0);
 }
 
-QPoint queryBoxPoint(QLineEdit *box, int pos)
+// Tables in which the syllables a to d list the candidates the tests work
+// with; e lists nothing.
+TableTexts candidateTables()
 {
-    const int saved = box->cursorPosition();
-    box->setCursorPosition(pos);
-    const QPoint point = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(1, 0);
-    box->setCursorPosition(saved);
-    return point;
+    TableTexts tables;
+    tables.pinyin[0] = fixturetables::pinyinTable({{u"字", u"a"}, {u"啊", u"a"}, {u"字", u"b"}, {u"爸", u"b"},
+                                                    {u"字", u"c"}, {u"啊", u"c"}, {u"爸", u"c"}, {u"1", u"d"},
+                                                    {u"2", u"d"}});
+    for (int k = 1; k < TableTexts::kCount; ++k)
+        tables.pinyin[k] = fixturetables::pinyinTable({});
+    return tables;
+}
+
+// Fills the candidate box as the user does: by typing a syllable into the
+// pinyin picker (which also looks the first candidate up).
+void listCandidates(LookupWindowFixture &f, const QString &syllable)
+{
+    QLineEdit *picker = f.child<SimpleComboBox>("Combo6")->lineEdit();
+    picker->selectAll();
+    typeText(picker, syllable);
 }
 
 } // namespace
@@ -132,10 +147,12 @@ private slots:
         QCOMPARE(f.holderText("Label20"), QStringLiteral("1"));
         QCOMPARE(f.labelText("Label4"), QStringLiteral("爸"));
 
-        // A release without a press in the box is no click.
-        f.window().writeSearchKey(QStringLiteral("mark"));
+        // A release without a press in the box is no click: a click would
+        // select the character right of the caret, 爸, and make it the key.
+        QTest::keyClick(box, Qt::Key_Left);
+        QCOMPARE(f.holderText("Text2bh"), QStringLiteral(" "));
         QTest::mouseRelease(box, Qt::LeftButton, {}, at[0]);
-        QCOMPARE(f.holderText("Text2bh"), QStringLiteral("mark"));
+        QCOMPARE(f.holderText("Text2bh"), QStringLiteral(" "));
 
         // Several characters selected (click, then shift-click): no lookup,
         // the whole selection is the key.
@@ -152,31 +169,38 @@ private slots:
         LookupWindowFixture f(smallDictionary());
         auto *box = f.child<QLineEdit>("Text5");
         box->insert(QStringLiteral("字"));
-        f.window().writeSearchKey(QStringLiteral("mark"));
+        // A click right of the character empties the key.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        QVERIFY(f.holderText("Text2bh").isEmpty());
         QTest::keyClick(box, Qt::Key_Home);
-        QCOMPARE(f.holderText("Text2bh"), QStringLiteral("mark"));
+        QVERIFY(f.holderText("Text2bh").isEmpty());
         QTest::keyClick(box, Qt::Key_End); // any key, arrows included
         QCOMPARE(f.holderText("Text2bh"), QStringLiteral("字"));
     }
 
     void candidateBoxKeepsTheListInStep()
     {
-        LookupWindowFixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary(), true, candidateTables());
         auto *box = f.child<LockedTextBox>("Text6");
         auto *list = f.child<ListBox>("List1");
-        f.window().writeCandidateBox(QString());
-        f.window().writeCandidateBox(QStringLiteral("字 "));
-        f.window().writeCandidateBox(QStringLiteral("字 啊 "));
-        f.window().writeCandidateBox(QStringLiteral("字 啊 爸 "));
+        listCandidates(f, QStringLiteral("a"));
+        listCandidates(f, QStringLiteral("c")); // while the box holds text
+        QCOMPARE(box->toPlainText(), QStringLiteral("字 啊 爸 "));
         QCOMPARE(box->toolTip(), QStringLiteral("点击汉字得到五笔编码，并反查拼音。"));
         QCOMPARE(f.fieldText("Text1a"), QStringLiteral("字啊爸"));
         QCOMPARE(list->count(), 3);
         QCOMPARE(list->item(2)->text(), QStringLiteral("爸"));
         QCOMPARE(list->currentRow(), -1);
-        QVERIFY(f.labelText("Label4").isEmpty()); // filling looks nothing up
+        // Filling chose no row and made no query: the finder's own syllable
+        // is still the key.
+        QCOMPARE(f.labelText("Label3"), QStringLiteral("何"));
+        QCOMPARE(f.holderText("Label20"), QStringLiteral("2"));
+        QCOMPARE(f.holderText("Text2bh"), QStringLiteral("c     "));
 
-        // Emptying clears the tooltip only.
-        f.window().writeCandidateBox(QString());
+        // A search that finds nothing empties the box, which clears the
+        // tooltip only.
+        listCandidates(f, QStringLiteral("e"));
+        QVERIFY(box->toPlainText().isEmpty());
         QVERIFY(box->toolTip().isEmpty());
         QCOMPARE(list->count(), 3);
         QCOMPARE(f.fieldText("Text1a"), QStringLiteral("字啊爸"));
@@ -184,9 +208,12 @@ private slots:
 
     void clickInTheCandidateBox()
     {
-        LookupWindowFixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary(), true, candidateTables());
         auto *box = f.child<LockedTextBox>("Text6");
-        f.window().writeCandidateBox(QStringLiteral("字 啊 "));
+        listCandidates(f, QStringLiteral("a")); // 字 啊, and 字 is shown
+
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, candidateBoxPoint(box, 2));
+        QCOMPARE(f.labelText("Label4"), QStringLiteral("啊"));
 
         // Between a candidate and its blank: steps back to the candidate.
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, candidateBoxPoint(box, 1));
@@ -194,14 +221,11 @@ private slots:
         QCOMPARE(f.labelText("Label4"), QStringLiteral("字"));
         QCOMPARE(f.holderText("Text2bh"), QStringLiteral("字"));
 
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, candidateBoxPoint(box, 2));
-        QCOMPARE(f.labelText("Label4"), QStringLiteral("啊"));
-
         // Past the last blank: nothing selected, nothing looked up.
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(20, box->viewport()->height() - 5));
         QVERIFY(!box->textCursor().hasSelection());
         QVERIFY(f.holderText("Text2bh").isEmpty());
-        QCOMPARE(f.labelText("Label4"), QStringLiteral("啊"));
+        QCOMPARE(f.labelText("Label4"), QStringLiteral("字"));
 
         // The box is locked: typing changes nothing.
         typeText(box, QStringLiteral("x"));
@@ -211,17 +235,17 @@ private slots:
 
     void arrowKeysInTheCandidateBox()
     {
-        LookupWindowFixture f(smallDictionary());
+        LookupWindowFixture f(smallDictionary(), true, candidateTables());
         auto *box = f.child<LockedTextBox>("Text6");
-        f.window().writeCandidateBox(QStringLiteral("字 啊 "));
+        listCandidates(f, QStringLiteral("a")); // 字 啊, and 字 is shown
         box->setFocus();
         QTextCursor cursor = box->textCursor();
         cursor.setPosition(1);
         box->setTextCursor(cursor);
 
-        QTest::keyClick(box, Qt::Key_Right); // behind the blank
+        QTest::keyClick(box, Qt::Key_Right); // behind the blank: looked up, it would miss
         QCOMPARE(f.holderText("Text2bh"), QStringLiteral(" "));
-        QVERIFY(f.labelText("Label4").isEmpty());
+        QCOMPARE(f.labelText("Label4"), QStringLiteral("字"));
         QTest::keyClick(box, Qt::Key_Right); // behind 啊
         QCOMPARE(f.labelText("Label4"), QStringLiteral("啊"));
         QCOMPARE(f.holderText("Text2bh"), QStringLiteral("啊"));
@@ -231,14 +255,16 @@ private slots:
     // arrow key makes the chosen candidate the query.
     void tabIntoTheCandidateList()
     {
-        LookupWindowFixture f(smallDictionary());
-        f.window().writeCandidateBox(QStringLiteral("字 爸 "));
+        LookupWindowFixture f(smallDictionary(), true, candidateTables());
+        listCandidates(f, QStringLiteral("b")); // 字 爸
         auto *query = f.child<QLineEdit>("Text5");
         query->setFocus();
+        typeText(query, QStringLiteral("x")); // a miss: nothing is shown
         QTest::keyClick(query, Qt::Key_Tab);
         auto *list = f.child<ListBox>("List1");
         QCOMPARE(QApplication::focusWidget(), list);
         QVERIFY(f.labelText("Label4").isEmpty());
+        QCOMPARE(f.labelText("Label3"), QStringLiteral("何"));
 
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(f.labelText("Label3"), QStringLiteral("字"));
@@ -252,12 +278,12 @@ private slots:
 
     void singleByteCandidateIsNotTaken()
     {
-        LookupWindowFixture f(smallDictionary());
-        f.window().writeCandidateBox(QStringLiteral("1 2 "));
-        f.window().writeSearchKey(QStringLiteral("mark"));
+        LookupWindowFixture f(smallDictionary(), true, candidateTables());
+        listCandidates(f, QStringLiteral("d")); // 1 2
+        QCOMPARE(f.holderText("Text2bh"), QStringLiteral("d     "));
         f.child<ListBox>("List1")->setCurrentRow(0);
         QCOMPARE(f.labelText("Label3"), QStringLiteral("1"));
-        QCOMPARE(f.holderText("Text2bh"), QStringLiteral("mark"));
+        QCOMPARE(f.holderText("Text2bh"), QStringLiteral("d     "));
         QVERIFY(f.labelText("Label4").isEmpty());
     }
 };

@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -113,15 +114,25 @@ private slots:
             QCOMPARE(widget->size(), QSize(qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)));
     }
 
-    // The window's controls are made under the window's font, but what
-    // takes the application's font later (tooltips, menus, message boxes)
-    // finds it as it was.
-    void applicationFontUnchanged()
+    // Making the window leaves the application's fonts as they were,
+    // including the per-class fonts that a desktop theme supplies (its menu
+    // font): the query box's context menu and every other menu keep it.
+    void applicationFontsUnchanged()
     {
         const QFont before = QApplication::font();
-        LookupWindowFixture f(smallDictionary());
-        QVERIFY(f.window().font() != before);
-        QCOMPARE(QApplication::font(), before);
+        QFont menuFont(QStringLiteral("Serif"), 17);
+        menuFont.setItalic(true);
+        QApplication::setFont(menuFont, "QMenu");
+        {
+            LookupWindowFixture f(smallDictionary());
+            QVERIFY(f.window().font() != before);
+            QCOMPARE(QApplication::font(), before);
+            QCOMPARE(QApplication::font("QMenu"), menuFont);
+            QMenu menu;
+            menu.ensurePolished(); // as when it is shown
+            QCOMPARE(menu.font(), menuFont);
+        }
+        QApplication::setFont(before); // drops the class font again
     }
 
     void firstState()

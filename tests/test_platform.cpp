@@ -1,7 +1,6 @@
 #include "platform/codepage936.h"
 #include "platform/leadingnumber.h"
 #include "platform/listbox.h"
-#include "platform/textholder.h"
 #include "platform/windowplacement.h"
 
 #include <QScrollBar>
@@ -177,19 +176,6 @@ private slots:
         QFETCH(double, value);
         QFETCH(qint64, rounded);
         QCOMPARE(::roundHalfEven(value), rounded);
-    }
-
-    void textHolderRunsHandlerOnEveryWrite()
-    {
-        QObject owner;
-        TextHolder holder(QStringLiteral("Text2bh"), QString(), &owner);
-        QStringList seen;
-        holder.setChangeHandler([&] { seen << holder.text(); });
-        holder.setText(QStringLiteral("字"));
-        holder.setText(QStringLiteral("字"));
-        holder.setTextQuietly(QStringLiteral("x"));
-        QCOMPARE(seen, QStringList({QStringLiteral("字"), QStringLiteral("字")}));
-        QCOMPARE(holder.objectName(), QStringLiteral("Text2bh"));
     }
 
     // However the list stands before (chosen row, scrolled), a refill leaves

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,7 +124,7 @@ private slots:
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(current.path()));
         RecordingLinkOpener links;
-        MainWindowServices services;
+        LookupWindowServices services;
         services.linkOpener = &links;
         services.timeOfDay = [] { return QStringLiteral("12:00:07"); };
         services.endProcess = [] {};
@@ -131,7 +132,7 @@ private slots:
             LookupWindow window(services);
             window.show();
             QVERIFY(!window.dictionary().isOpen());
-            window.writeQueryField(QStringLiteral("字"));
+            window.findChild<QLineEdit *>(QStringLiteral("Text23"))->insert(QStringLiteral("字"));
             QVERIFY(window.findChild<QWidget *>(QStringLiteral("Picture2"))->isVisible());
             QVERIFY(window.close());
         }

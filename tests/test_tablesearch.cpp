@@ -86,7 +86,7 @@ private slots:
     {
         TableSearch search;
         search.findNextCharacter(strokeOne(), u"11000");
-        QCOMPARE(search.found(), QStringLiteral("1"));
+        QVERIFY(search.hit());
         QCOMPARE(search.value(), QStringLiteral("二"));
         QCOMPARE(search.characterCursor(), 16);
         QCOMPARE(strokeOne().at(16 - 1), QChar(u'\n'));
@@ -94,7 +94,7 @@ private slots:
         // 11000 stands nowhere else (not inside 丰's 11120): the walk ends and
         // the cursor returns to the start; the last value stays.
         search.findNextCharacter(strokeOne(), u"11000");
-        QCOMPARE(search.found(), QStringLiteral("0"));
+        QVERIFY(!search.hit());
         QCOMPARE(search.characterCursor(), 0);
         QCOMPARE(search.value(), QStringLiteral("二"));
     }
@@ -148,7 +148,7 @@ private slots:
         // Every finished walk leaves both cursors at the start.
         QCOMPARE(search.characterCursor(), 0);
         QCOMPARE(search.readingCursor(), 0);
-        QCOMPARE(search.found(), QStringLiteral("0"));
+        QVERIFY(!search.hit());
     }
 
     void aMissKeepsTheLastValue()
@@ -156,7 +156,7 @@ private slots:
         TableSearch search;
         search.findNextReading(pinyinOne(), u"铛");
         search.findNextCharacter(pinyinOne(), u"zhang ");
-        QCOMPARE(search.found(), QStringLiteral("0"));
+        QVERIFY(!search.hit());
         QCOMPARE(search.value(), QStringLiteral("cheng "));
         QCOMPARE(search.characterCursor(), 0);
         QCOMPARE(search.readingCursor(), 90);
@@ -170,13 +170,13 @@ private slots:
 
         // findNextReading keeps its own cursor: it finds 啊 in the first row.
         search.findNextReading(pinyinOne(), u"啊");
-        QCOMPARE(search.found(), QStringLiteral("1"));
+        QVERIFY(search.hit());
         QCOMPARE(search.characterCursor(), 18);
 
         // findNextCharacter goes on from 18, whatever table and key it is given: the
         // stroke table's 一 (10000) stands in front of that position.
         search.findNextCharacter(strokeOne(), u"10000");
-        QCOMPARE(search.found(), QStringLiteral("0"));
+        QVERIFY(!search.hit());
         QCOMPARE(search.characterCursor(), 0);
         search.findNextCharacter(strokeOne(), u"10000");
         QCOMPARE(search.value(), QStringLiteral("一"));
@@ -191,29 +191,29 @@ private slots:
         search.findNextCharacter(pinyinOne(), u"dang  ");
         QVERIFY(search.characterCursor() > shortTable.size());
         search.findNextCharacter(shortTable, u"10000");
-        QCOMPARE(search.found(), QStringLiteral("0"));
+        QVERIFY(!search.hit());
         QCOMPARE(search.characterCursor(), 0);
 
         // An empty key finds nothing.
         search.findNextCharacter(shortTable, u"");
-        QCOMPARE(search.found(), QStringLiteral("0"));
+        QVERIFY(!search.hit());
         search.findNextReading(shortTable, u"");
-        QCOMPARE(search.found(), QStringLiteral("0"));
+        QVERIFY(!search.hit());
 
         // A key at the very first position has no character in front.
         search.findNextCharacter(shortTable, u"一");
-        QCOMPARE(search.found(), QStringLiteral("1"));
+        QVERIFY(search.hit());
         QCOMPARE(search.value(), QString());
         // A one-character key at the very end has no field behind it.
         search.findNextReading(shortTable, u"\n");
-        QCOMPARE(search.found(), QStringLiteral("1"));
+        QVERIFY(search.hit());
         QCOMPARE(search.value(), QString());
         search.findNextReading(shortTable, u"\n");
-        QCOMPARE(search.found(), QStringLiteral("0"));
+        QVERIFY(!search.hit());
 
         // Empty table.
         search.findNextCharacter(QString(), u"10000");
-        QCOMPARE(search.found(), QStringLiteral("0"));
+        QVERIFY(!search.hit());
     }
 };
 

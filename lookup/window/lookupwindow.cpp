@@ -1,23 +1,26 @@
-// The main window: its frame, start-up, focus order and background.
+// The main window: its frame, start-up, focus order and background, and the
+// exit with its run counter and page.
 #include "lookup/window/lookupwindow.h"
 
 #include "lookup/flatpicture.h"
 #include "lookup/handpointer.h"
 #include "lookup/rootpicture.h"
-#include "lookup/strokecode.h"
+#include "lookup/runcounter.h"
+#include "lookup/siteaddresses.h"
 #include "lookup/twips.h"
-#include "platform/applicationfontscope.h"
 #include "platform/clickablelabel.h"
 #include "platform/labelsizing.h"
+#include "platform/linkopener.h"
 #include "platform/listbox.h"
 #include "platform/simplecombobox.h"
 #include "platform/songfont.h"
 #include "platform/textboxes.h"
-#include "platform/textholder.h"
+#include "platform/timeofday.h"
 #include "platform/windowplacement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,22 +33,19 @@ constexpr QSize kClientSize(614, 338);
 
 } // namespace
 
-LookupWindow::LookupWindow(const MainWindowServices &services, QWidget *parent)
+LookupWindow::LookupWindow(const LookupWindowServices &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(services)
+      m_services(services),
+      m_finders(services.tables ? *services.tables : builtInTableTexts())
 {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral(" Lorvane 2.8"));
     setFont(songFont(12));
     setFixedSize(kClientSize);
 
-    {
-        // A line edit's first, empty layout then needs no face of its own.
-        const ApplicationFontScope controlsFont(font());
-        createVisibleControls();
-        createParkedControls();
-    }
+    createVisibleControls();
+    createParkedControls();
     createInvisibleHolders();
     // Front to back: the ask-the-author panel, the root pictures (each in
     // front of the one before), the lower panel.
@@ -54,13 +54,7 @@ LookupWindow::LookupWindow(const MainWindowServices &services, QWidget *parent)
         picture->raise();
     m_askTheAuthorPanel->raise();
     setFocusOrder();
-    loadPictures();
-    loadTables();
-
     loadInitialState();
-    // Handlers are connected only now: nothing of the load runs one.
-    connectHandlers();
-    connectFinders();
 
     auto *centring = new FrameCentring(this, [this] {
         const QScreen *onScreen = screen();
@@ -68,12 +62,6 @@ LookupWindow::LookupWindow(const MainWindowServices &services, QWidget *parent)
     });
     centring->place();
     m_focusHolder->setFocus();
-}
-
-LookupWindow::~LookupWindow()
-{
-    if (!m_unloaded)
-        m_dictionary.close();
 }
 
 void LookupWindow::loadInitialState()
@@ -103,7 +91,7 @@ void LookupWindow::loadInitialState()
         picker->setEditText(QStringLiteral(" "));
     }
 
-    fillPinyinPicker();
+    m_pinyinPicker->addItems(m_finders.syllables());
 
     m_codeLineWhiteCopy->move(m_codeLine->pos() + QPoint(twipsToPixels(20), twipsToPixels(20)));
     m_pinyinLineWhiteCopy->move(m_pinyinLine->pos() + QPoint(twipsToPixels(20), twipsToPixels(20)));
@@ -134,30 +122,6 @@ void LookupWindow::setFocusOrder()
         setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
 }
 
-void LookupWindow::connectHandlers()
-{
-    connect(m_queryField, &QLineEdit::textEdited, this, &LookupWindow::onQueryFieldChanged);
-    connect(m_lookupButton, &QPushButton::clicked, this, &LookupWindow::lookUpQuery);
-
-    connect(m_queryBox, &QLineEdit::textChanged, this, &LookupWindow::onQueryBoxChanged);
-    connect(m_queryBox, &ClickableLineEdit::clicked, this, &LookupWindow::onQueryBoxClicked);
-    connect(m_queryBox, &ClickableLineEdit::keyReleased, this, &LookupWindow::onQueryBoxKeyReleased);
-    connect(m_candidateBox, &LockedTextBox::clicked, this, &LookupWindow::onCandidateBoxClicked);
-    connect(m_candidateBox, &LockedTextBox::keyReleased, this, &LookupWindow::onCandidateBoxKeyReleased);
-    connect(m_candidateList, &QListWidget::currentRowChanged, this, &LookupWindow::onCandidateRowChosen);
-    m_searchKeyField->setChangeHandler([this] { onSearchKeyChanged(); });
-
-    connect(m_aboutButton, &QPushButton::clicked, this, &LookupWindow::onAboutButtonClicked);
-    connect(m_askTheAuthorLink, &ClickableLabel::clicked, this, &LookupWindow::openHomePage);
-    connect(m_dhPageLink, &ClickableLabel::clicked, this, &LookupWindow::openDhPage);
-}
-
-void LookupWindow::onAboutButtonClicked()
-{
-    m_queryBox->setFocus(Qt::OtherFocusReason);
-    showAboutWindowModally();
-}
-
 void LookupWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -174,9 +138,44 @@ void LookupWindow::showEvent(QShowEvent *event)
 
 void LookupWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        unload();
-    }
+    exitProgram();
     event->accept();
+}
+
+// Closes the dictionary, counts the run, opens the exit page when the count
+// calls for it and ends the process; once, however often the window closes.
+void LookupWindow::exitProgram()
+{
+    if (m_exited)
+        return;
+    m_exited = true;
+    m_dictionary.close();
+
+    // ji.txt counts the exits; the count formed here decides the page even
+    // when the folder would not take it. Without a program folder there is
+    // no counter, and no page.
+    const QString count
+        = m_services.programFolder.isEmpty() ? QString() : runcounter::advance(m_services.programFolder);
+    const QString time = m_services.timeOfDay ? m_services.timeOfDay() : timeofday::now();
+    switch (runcounter::exitPage(count, time)) {
+    case runcounter::ExitPage::HomePage:
+        openLink(siteaddresses::homePage());
+        break;
+    case runcounter::ExitPage::DhPage:
+        openLink(siteaddresses::dhPage());
+        break;
+    case runcounter::ExitPage::None:
+        break;
+    }
+
+    if (m_services.endProcess)
+        m_services.endProcess();
+    else
+        QCoreApplication::exit(0);
+}
+
+void LookupWindow::openLink(const QString &address)
+{
+    if (m_services.linkOpener)
+        m_services.linkOpener->open(this, address);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "lookup/codedictionary.h"
+#include "lookup/finders.h"
+#include "lookup/identificationkey.h"
 #include "lookup/tables.h"
-#include "lookup/tablesearch.h"
 
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -27,7 +27,7 @@ class SimpleComboBox;
 class TextHolder;
 
 // What the main window needs from outside.
-struct MainWindowServices
+struct LookupWindowServices
 {
     // wwbb11.dat, bmp/ and ji.txt live here. Empty when the program's folder
     // is not known: there is then no dictionary, no bitmap and no counter.
@@ -39,76 +39,25 @@ struct MainWindowServices
 };
 
 // The main window. It owns all state of the lookup for the life of the
-// process. Hidden fields hold the state that passes between the handlers;
-// writing certain of them runs their change handler at once, before the
-// write returns (every write does, even of the text already held): that
-// cascade is how a query travels.
+// process. A query travels as a cascade of writes: writing the query field,
+// the search key, the stroke key, the candidate box, the candidate label or
+// the query label runs that field's change handler before the write returns
+// (every write does, even of the text already held). Hidden fields show the
+// state that passes between the handlers, for tests and accessibility; the
+// window's own decisions are made on typed values.
+//
+// lookupwindow.cpp starts the window up and ends the program,
+// lookupwindow_layout.cpp makes the controls and wires them,
+// lookupwindow_lookup.cpp looks a character up and shows it,
+// lookupwindow_queries.cpp turns the boxes and the pickers into queries.
 class LookupWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit LookupWindow(const MainWindowServices &services, QWidget *parent = nullptr);
-    ~LookupWindow() override;
-
-    // Reads the current record of the dictionary into the record fields.
-    void loadCurrentRecord();
-    // One step of a table search; the found flag and value take the result.
-    void findNextReading(const TextHolder &table, const QString &key);
-    void findNextCharacter(const TextHolder &table, const QString &key);
-    // Turns the five stroke pickers into a stroke code, writes it into the
-    // stroke key field (which lists the candidates) and looks the first
-    // candidate up.
-    void buildStrokeCode();
-
-    // The code lookup (lookupwindow_lookup.cpp).
-    void lookUpQuery();
-    void onQueryFieldChanged();
-
-    // The query box, the candidate box and the candidate list
-    // (lookupwindow_queryboxes.cpp).
-    void onQueryBoxChanged();
-    void onQueryBoxClicked();
-    void onQueryBoxKeyReleased();
-    void onCandidateBoxChanged();
-    void onCandidateBoxClicked();
-    void onCandidateBoxKeyReleased();
-    void onCandidateRowChosen();
-    void onCandidateLabelChanged();
-
-    void onAboutButtonClicked();
-
-    // The pinyin finder and the character-to-pinyin lookup
-    // (lookupwindow_finders.cpp). Each family runs over one of the five pinyin
-    // tables, 0 to 4.
-    void onPinyinPickerEdited();
-    void onPinyinPickerChosen();
-    void onSearchKeyChanged();
-    void findBySyllable(int table);
-    void lookUpReadingInTable(int table);
-    void lookUpReading();
-
-    // The stroke finder (lookupwindow_finders.cpp); findByStrokeCode runs over
-    // one of the five stroke tables, 0 to 4.
-    void onStrokePickerChanged();
-    void onStrokeKeyChanged();
-    void findByStrokeCode(int table);
-    void onStrokeHelpClicked();
-
-    // Writes that run the written field's change handler before returning
-    // (the search mode has none). The code line writes its white copy
-    // first, the pinyin line its blue line first.
-    void writeQueryField(const QString &text);
-    void writeQueryLabel(const QString &text);
-    void writeCandidateBox(const QString &text);
-    void writeCandidateLabel(const QString &text);
-    void writeSearchMode(const QString &text);
-    void writeSearchKey(const QString &text);
-    void writeCodeLine(const QString &text);
-    void writePinyinLine(const QString &text);
+    explicit LookupWindow(const LookupWindowServices &services, QWidget *parent = nullptr);
 
     qint16 currentRecord() const { return m_currentRecord; }
     const CodeDictionary &dictionary() const { return m_dictionary; }
-    const MainWindowServices &services() const { return m_services; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -116,65 +65,74 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Building the window (lookupwindow.cpp, lookupwindow_layout.cpp).
+    // What the search key holds: a character, or a syllable of the pinyin
+    // picker.
+    enum class SearchMode { Character, Syllable };
+    enum class Box { Query, Candidate };
+
+    // Making the window (lookupwindow_layout.cpp): every control at its
+    // place, wired to its handler as it is made. No handler runs while the
+    // window loads: nothing the load does raises what they are wired to.
     void createVisibleControls();
     void createLowerPanel();
     void createAskTheAuthorPanel();
     void completeAskTheAuthorPanel();
     void createParkedControls();
     void createInvisibleHolders();
-    void setFocusOrder();
-    void connectHandlers();
+
+    // Start-up and exit (lookupwindow.cpp).
     void loadInitialState();
+    void setFocusOrder();
+    void exitProgram();
+    void openLink(const QString &address);
 
-    // The code lookup's two outcomes.
-    void showHit(const QString &query, qint16 record);
+    // The code lookup (lookupwindow_lookup.cpp). loadCurrentRecord reads
+    // the current record into the record fields and returns it.
+    CodeRecord loadCurrentRecord();
+    void onQueryFieldChanged();
+    void lookUpQuery();
+    void showHit(const QString &query, qint16 recordNumber);
     void showMiss();
-
-    // The candidate list's rows for a candidate text: one character a row.
-    QStringList candidateRowsOf(const QString &text) const;
-
-    // Click and key release, shared by the two boxes.
-    void clickInBox(bool candidateBox);
-    void keyReleasedInBox(bool candidateBox);
-
-    // Filled by the root pictures (lookupwindow_pictures.cpp): the picture step
-    // of a hit, which returns true when it ends the lookup early (at an
-    // identification key); the query label's change handler; the pictures
-    // the window loads at start.
-    bool runPictureStep();
+    // The picture step of a hit; true when it ends the lookup early, at an
+    // identification key.
+    bool runPictureStep(const CodeRecord &record);
     void onQueryLabelChanged();
-    void loadPictures();
 
-    // The finders' part of start-up and wiring (lookupwindow_finders.cpp): the
-    // ten tables into their holders, the pinyin picker's syllable list, and
-    // the pickers, the help button and the stroke key field to their
-    // handlers.
-    void loadTables();
-    void fillPinyinPicker();
-    void connectFinders();
-
-    // The candidate box's text, as its change handler and the finders read it.
-    QString candidateBoxText() const;
-
-    // The finders' shared steps (lookupwindow_finders.cpp).
-    void publishSearchResult();
-    void collectCandidates(const TextHolder &table, const TextHolder &keyField);
+    // The query box, the candidate box and list, the search key's dispatch
+    // and the two finders (lookupwindow_queries.cpp).
+    void onQueryBoxChanged();
+    void clickInBox(Box box);
+    void keyReleasedInBox(Box box);
+    void onCandidateBoxChanged();
+    void onCandidateRowChosen();
+    void onCandidateLabelChanged();
+    void onSearchKeyChanged();
     bool searchPickedSyllable();
+    void onStrokePickerChanged();
+    void onStrokeKeyChanged();
     void focusFirstCandidate();
+    void showStrokeHelp();
+    void showLastTableSearch();
 
-    // The About window, shown modally (lookupwindow_about.cpp).
-    void showAboutWindowModally();
+    // Writes of the cascade. Each sets its field and runs the field's change
+    // handler, if it has one, before it returns. The code line writes its
+    // white copy first, the pinyin line its blue line first.
+    void writeQueryField(const QString &text);
+    void writeQueryLabel(const QString &text);
+    void writeCandidateBox(const QString &text);
+    void writeCandidateLabel(const QString &text);
+    void writeSearchMode(SearchMode mode);
+    void writeSearchKey(const QString &text);
+    void writeStrokeKey(const QString &code);
+    void writeCodeLine(const QString &text);
+    void writePinyinLine(const QString &text);
 
-    // Exit and links (lookupwindow_exit.cpp, lookupwindow_links.cpp).
-    void unload();
-    void openHomePage();
-    void openDhPage();
-
-    MainWindowServices m_services;
+    LookupWindowServices m_services;
     CodeDictionary m_dictionary;
+    Finders m_finders;
     qint16 m_currentRecord = 1;
-    bool m_unloaded = false;
+    SearchMode m_searchMode = SearchMode::Character; // read only after its first write
+    bool m_exited = false;
 
     // Controls the user sees.
     QPushButton *m_aboutButton = nullptr;
@@ -182,7 +140,7 @@ private:
     QLabel *m_queryPrompt = nullptr;
     SimpleComboBox *m_pinyinPicker = nullptr;
     QLabel *m_strokePrompt = nullptr;
-    std::array<QComboBox *, 5> m_strokePickers{};
+    std::array<QComboBox *, strokecode::kPickers> m_strokePickers{};
     QPushButton *m_strokeHelpButton = nullptr;
     LockedTextBox *m_candidateBox = nullptr;
     QFrame *m_candidateBoxEdge = nullptr;
@@ -224,20 +182,15 @@ private:
     ClickableLabel *m_dhPageLink = nullptr; // the "/dh" page; out of reach of clicks
     QLabel *m_handPointerHolder = nullptr;
     QLineEdit *m_focusHolder = nullptr;
-    std::array<QLabel *, 16> m_identificationKeyPictures{}; // hidden
+    std::array<QLabel *, kIdentificationKeyCount> m_identificationKeyPictures{}; // hidden
 
-    // Invisible holders.
-    TextHolder *m_searchMode = nullptr;      // "1": a character, otherwise a syllable
+    // Invisible holders of what the handlers pass on.
+    TextHolder *m_searchModeHolder = nullptr; // "1": a character, "2": a syllable
     TextHolder *m_searchKeyField = nullptr;
     TextHolder *m_strokeKeyField = nullptr;
-    TextHolder *m_strokeCodeScratch = nullptr;
-    TextHolder *m_searchFound = nullptr;     // "1" or "0"
+    TextHolder *m_strokeCodeHolder = nullptr;
+    TextHolder *m_searchFound = nullptr; // "1" or "0"
     TextHolder *m_searchValue = nullptr;
-    std::array<TextHolder *, 5> m_pinyinTables{};
-    std::array<TextHolder *, 5> m_strokeTables{};
-
-    TableSearch m_tableSearch;
-    // While the finders collect candidates: the candidate box's text so far,
-    // which the box itself shows once the collection ends.
-    std::optional<QString> m_candidatesBeingCollected;
+    std::array<TextHolder *, TableTexts::kCount> m_pinyinTables{};
+    std::array<TextHolder *, TableTexts::kCount> m_strokeTables{};
 };

@@ -1,8 +1,11 @@
 // Builds the controls of the main window at their places, with their texts,
-// fonts and colours. Places are given in twips, as the layout was drawn.
+// fonts and colours, and wires each to its handler as it is made. Places
+// are given in twips, as the layout was drawn.
 #include "lookup/window/lookupwindow.h"
 
+#include "about/aboutwindow.h"
 #include "lookup/handpointer.h"
+#include "lookup/identificationkey.h"
 #include "lookup/rootpicture.h"
 #include "lookup/siteaddresses.h"
 #include "lookup/twips.h"
@@ -123,11 +126,18 @@ void LookupWindow::createVisibleControls()
     m_aboutButton = named(new QPushButton(QStringLiteral("关于"), this), "Command2");
     m_aboutButton->setFont(small);
     m_aboutButton->setGeometry(twipsRect(180, 95, 675, 315));
+    connect(m_aboutButton, &QPushButton::clicked, this, [this] {
+        m_queryBox->setFocus(Qt::OtherFocusReason);
+        AboutWindow::showModal(this, m_services.linkOpener);
+    });
 
     m_queryBox = named(new ClickableLineEdit(this), "Text5");
     m_queryBox->setFont(small);
     m_queryBox->setMaxLength(kLongestTypedText);
     m_queryBox->setGeometry(twipsRect(1020, 112, 2985, 300));
+    connect(m_queryBox, &QLineEdit::textChanged, this, &LookupWindow::onQueryBoxChanged);
+    connect(m_queryBox, &ClickableLineEdit::clicked, this, [this] { clickInBox(Box::Query); });
+    connect(m_queryBox, &ClickableLineEdit::keyReleased, this, [this] { keyReleasedInBox(Box::Query); });
 
     m_queryPrompt = sizedLabel(this, "Label15", QStringLiteral("<= 输入查询汉字"), 4170, 165, small);
     setColours(m_queryPrompt, palette().color(QPalette::ButtonText));
@@ -137,6 +147,11 @@ void LookupWindow::createVisibleControls()
     m_pinyinPicker->setGeometry(twipsRect(300, 690, 1455, 4140));
     m_pinyinPicker->setText(QStringLiteral("输入拼音"));
     m_pinyinPicker->lineEdit()->setMaxLength(kLongestTypedText);
+    connect(m_pinyinPicker, &SimpleComboBox::edited, this, [this] { searchPickedSyllable(); });
+    connect(m_pinyinPicker, &SimpleComboBox::chosen, this, [this] {
+        if (searchPickedSyllable())
+            focusFirstCandidate();
+    });
 
     m_strokePrompt = sizedLabel(this, "Label22", QStringLiteral("鼠标选择笔画输入："), 2190, 720, small);
     setColours(m_strokePrompt, palette().color(QPalette::ButtonText));
@@ -149,12 +164,18 @@ void LookupWindow::createVisibleControls()
     // a completer builds one for it (with its models), only to have it
     // removed again: each field lends this one instead while it is given.
     QCompleter unused;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < strokecode::kPickers; ++i) {
         auto *picker = named(new QComboBox(this), pickerNames[i]);
         auto *field = new QLineEdit(picker);
         field->setPalette(picker->palette());
         field->setCompleter(&unused);
         picker->setLineEdit(field);
+        // The toolkit's combo box, on leaving a field whose text equals one
+        // of its items, chooses that item and reports it as chosen; only the
+        // user's own edits and choices may run the finder.
+        disconnect(field, &QLineEdit::editingFinished, picker, nullptr);
+        connect(field, &QLineEdit::textEdited, this, &LookupWindow::onStrokePickerChanged);
+        connect(picker, &QComboBox::activated, this, &LookupWindow::onStrokePickerChanged);
         picker->setInsertPolicy(QComboBox::NoInsert);
         picker->setCompleter(nullptr);
         picker->setFont(small);
@@ -168,6 +189,7 @@ void LookupWindow::createVisibleControls()
     m_strokeHelpButton->setFont(small);
     m_strokeHelpButton->setToolTip(QStringLiteral("帮助"));
     m_strokeHelpButton->setGeometry(twipsRect(8520, 650, 435, 300));
+    connect(m_strokeHelpButton, &QPushButton::clicked, this, &LookupWindow::showStrokeHelp);
 
     m_candidateBox = named(new LockedTextBox(this), "Text6");
     m_candidateBox->setGeometry(twipsRect(2190, 990, 6735, 1545));
@@ -176,6 +198,8 @@ void LookupWindow::createVisibleControls()
         palette.setColor(QPalette::Base, kWhite);
         m_candidateBox->setPalette(palette);
     }
+    connect(m_candidateBox, &LockedTextBox::clicked, this, [this] { clickInBox(Box::Candidate); });
+    connect(m_candidateBox, &LockedTextBox::keyReleased, this, [this] { keyReleasedInBox(Box::Candidate); });
 
     // A dark edge one pixel right of the candidate box.
     m_candidateBoxEdge = line(this, "Line2", QRect(twipsPoint(8940, 990), twipsPoint(8940, 2530)), Qt::black);
@@ -253,6 +277,7 @@ void LookupWindow::createAskTheAuthorPanel()
     m_askTheAuthorLink->setFont(link);
     m_askTheAuthorLink->move(twipsPoint(1860, 810));
     setColours(m_askTheAuthorLink, kBlue, kWhite);
+    connect(m_askTheAuthorLink, &ClickableLabel::clicked, this, [this] { openLink(siteaddresses::homePage()); });
 }
 
 void LookupWindow::completeAskTheAuthorPanel()
@@ -282,8 +307,10 @@ void LookupWindow::createParkedControls()
     m_lowEndScratch = recordField(m_parkedPanel, "Text31", 2400);
     m_highEndScratch = recordField(m_parkedPanel, "Text32", 2700);
     m_queryField = parkedField(m_parkedPanel, "Text23", QString(), 0, 3000);
+    connect(m_queryField, &QLineEdit::textEdited, this, &LookupWindow::onQueryFieldChanged);
     m_lookupButton = named(new QPushButton(QStringLiteral("Command6"), m_parkedPanel), "Command6");
     m_lookupButton->setGeometry(twipsRect(0, 3300, 1200, 300));
+    connect(m_lookupButton, &QPushButton::clicked, this, &LookupWindow::lookUpQuery);
 
     const int left = kParkedLeft + 1500;
     m_candidatesWithoutBlanks = holderField(this, "Text1a", QStringLiteral("Text1"), left, 0);
@@ -293,6 +320,7 @@ void LookupWindow::createParkedControls()
     // One character a row: every row has the same height, so the unseen
     // list need not measure each one it is given.
     m_candidateList->setUniformItemSizes(true);
+    connect(m_candidateList, &QListWidget::currentRowChanged, this, &LookupWindow::onCandidateRowChosen);
     m_candidateLabel = parkedLabel(this, "Label3", QStringLiteral("何"), left, 1800);
     m_queryLabel = parkedLabel(this, "Label4", QString(), left, 2100);
     m_hitFullCode = parkedLabel(this, "Label8", QString(), left, 2400);
@@ -306,6 +334,7 @@ void LookupWindow::createParkedControls()
     m_dhPageLink->move(twipsPoint(10650, 3120));
     m_dhPageLink->adjustSize();
     setColours(m_dhPageLink, kBlue, kWhite);
+    connect(m_dhPageLink, &ClickableLabel::clicked, this, [this] { openLink(siteaddresses::dhPage()); });
 
     m_handPointerHolder = named(new QLabel(this), "Image2");
     m_handPointerHolder->setGeometry(twipsRect(left, 3600, 480, 480));
@@ -313,24 +342,29 @@ void LookupWindow::createParkedControls()
 
     m_focusHolder = holderField(this, "Text88", QStringLiteral("焦点用和窗体大小用"), left, 4200);
 
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < kIdentificationKeyCount; ++i) {
         m_identificationKeyPictures[i] = new QLabel(this);
         m_identificationKeyPictures[i]->setObjectName(QStringLiteral("Image13_%1").arg(i));
         m_identificationKeyPictures[i]->setGeometry(twipsRect(left, 4500, 1620, 1635));
         m_identificationKeyPictures[i]->hide();
+        // Kept in their own one-bit format: they are never shown as they
+        // are, only copied into the root pictures.
+        m_identificationKeyPictures[i]->setPixmap(
+            QPixmap::fromImage(identificationKeyPicture(i), Qt::NoFormatConversion));
     }
 }
 
 void LookupWindow::createInvisibleHolders()
 {
-    m_searchMode = new TextHolder(QStringLiteral("Label20"), QStringLiteral("Label20"), this);
+    m_searchModeHolder = new TextHolder(QStringLiteral("Label20"), QStringLiteral("Label20"), this);
     m_searchKeyField = new TextHolder(QStringLiteral("Text2bh"), QString(), this);
     m_strokeKeyField = new TextHolder(QStringLiteral("Text2bhw"), QString(), this);
-    m_strokeCodeScratch = new TextHolder(QStringLiteral("Text4"), QString(), this);
+    m_strokeCodeHolder = new TextHolder(QStringLiteral("Text4"), QString(), this);
     m_searchFound = new TextHolder(QStringLiteral("Label1bh"), QStringLiteral("0"), this);
     m_searchValue = new TextHolder(QStringLiteral("Label2bh"), QString(), this);
-    for (int i = 0; i < 5; ++i) {
-        m_pinyinTables[i] = new TextHolder(QStringLiteral("Text1bh%1").arg(i + 1), QString(), this);
-        m_strokeTables[i] = new TextHolder(QStringLiteral("Text1bh%1w").arg(i + 1), QString(), this);
+    const TableTexts &tables = m_finders.tables();
+    for (int i = 0; i < TableTexts::kCount; ++i) {
+        m_pinyinTables[i] = new TextHolder(QStringLiteral("Text1bh%1").arg(i + 1), tables.pinyin[i], this);
+        m_strokeTables[i] = new TextHolder(QStringLiteral("Text1bh%1w").arg(i + 1), tables.stroke[i], this);
     }
 }

@@ -1,8 +1,9 @@
 // The code lookup: the query field, the binary search of the dictionary and
-// what a hit or a miss shows.
+// what a hit or a miss shows, the root pictures of a hit included.
 #include "lookup/window/lookupwindow.h"
 
 #include "lookup/codeline.h"
+#include "lookup/picturestep.h"
 #include "lookup/rootpicture.h"
 #include "lookup/textpositions.h"
 #include "platform/codepage936.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSignalBlocker>
 
 namespace {
@@ -35,10 +37,10 @@ void setField(QLineEdit *field, const QString &text)
 
 } // namespace
 
-void LookupWindow::loadCurrentRecord()
+CodeRecord LookupWindow::loadCurrentRecord()
 {
     m_dictionary.readRecord(m_currentRecord);
-    const CodeRecord record = m_dictionary.bufferRecord();
+    CodeRecord record = m_dictionary.bufferRecord();
     setField(m_recordCharacter, record.character);
     setField(m_recordFullCode, record.code1);
     setField(m_recordSecondCode, record.code2);
@@ -47,6 +49,7 @@ void LookupWindow::loadCurrentRecord()
     setField(m_recordFills[1], record.fill[1]);
     setField(m_recordFills[2], record.fill[2]);
     setField(m_recordFills[3], record.fill[3]);
+    return record;
 }
 
 void LookupWindow::writeQueryField(const QString &text)
@@ -95,18 +98,17 @@ void LookupWindow::lookUpQuery()
         showMiss();
 }
 
-void LookupWindow::showHit(const QString &query, qint16 record)
+void LookupWindow::showHit(const QString &query, qint16 recordNumber)
 {
-    m_currentRecord = record;
+    m_currentRecord = recordNumber;
     m_askTheAuthorPanel->hide();
-    loadCurrentRecord();
+    const CodeRecord record = loadCurrentRecord();
     writeQueryLabel(query);
-    setParkedCaption(m_hitFullCode, m_recordFullCode->text());
-    setParkedCaption(m_hitSecondCode, m_recordSecondCode->text());
-    setParkedCaption(m_hitThirdCode, m_recordThirdCode->text());
-    writeCodeLine(buildCodeLine(m_hitFullCode->text(), m_hitSecondCode->text(), m_hitThirdCode->text(),
-                                m_codeLineWhiteCopy->text()));
-    if (runPictureStep())
+    setParkedCaption(m_hitFullCode, record.code1);
+    setParkedCaption(m_hitSecondCode, record.code2);
+    setParkedCaption(m_hitThirdCode, record.code3);
+    writeCodeLine(buildCodeLine(record.code1, record.code2, record.code3, m_codeLineWhiteCopy->text()));
+    if (runPictureStep(record))
         return; // ended at an identification key: the query field keeps the query
     writeQueryField(QString());
 }
@@ -124,4 +126,19 @@ void LookupWindow::showMiss()
     setCaption(m_codeLine, QString());
     setCaption(m_codeLineWhiteCopy, QString());
     writeQueryField(QString());
+}
+
+bool LookupWindow::runPictureStep(const CodeRecord &record)
+{
+    IdentificationKeyPictures keys;
+    for (int i = 0; i < kIdentificationKeyCount; ++i)
+        keys[i] = m_identificationKeyPictures[i]->pixmap().toImage();
+    return ::runPictureStep(PictureStepFields::of(record), m_services.programFolder, m_rootPictures, keys);
+}
+
+// The query label's change handler. Its click handler would do the same, but
+// the label lies outside the window, where no click reaches it.
+void LookupWindow::onQueryLabelChanged()
+{
+    eraseFourthRootForJue(m_queryLabel->text(), *m_rootPictures[3]);
 }

@@ -22,7 +22,7 @@ LookupWindowFixture::LookupWindowFixture(const QByteArray &dictionaryBytes)
 
 void LookupWindowFixture::start(const std::optional<TableTexts> &tables)
 {
-    MainWindowServices services;
+    LookupWindowServices services;
     services.programFolder = m_dir.path();
     services.linkOpener = &m_links;
     services.timeOfDay = [this] { return m_timeOfDay; };
@@ -51,10 +51,26 @@ QString LookupWindowFixture::holderText(const char *name) const
     return child<TextHolder>(name)->text();
 }
 
+void LookupWindowFixture::enterQuery(const QString &text)
+{
+    auto *field = child<QLineEdit>("Text23");
+    field->selectAll();
+    field->insert(text);
+}
+
 QList<CodeRecord> smallDictionary()
 {
     return {fixture::record("啊", "kbsk", "kb", "k"), fixture::record("爸", "wqcb", "wqc", "wq"),
             fixture::record("字", "pbf", "pb", "p"), fixture::record("左", "daf", "", "da")};
+}
+
+QPoint queryBoxPoint(QLineEdit *box, int pos)
+{
+    const int saved = box->cursorPosition();
+    box->setCursorPosition(pos);
+    const QPoint point = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(1, 0);
+    box->setCursorPosition(saved);
+    return point;
 }
 
 void typeText(QWidget *widget, const QString &text)

@@ -43,6 +43,10 @@ public:
     QString fieldText(const char *name) const;
     QString holderText(const char *name) const;
 
+    // Puts text into the unseen query field in one edit, as a paste would:
+    // its change looks the text up.
+    void enterQuery(const QString &text);
+
 private:
     void start(const std::optional<TableTexts> &tables = std::nullopt);
 
@@ -56,6 +60,11 @@ private:
 // Types text into the widget, one key press and release a character, as a
 // keyboard or an input method committing one character at a time would.
 void typeText(QWidget *widget, const QString &text);
+
+// The point just right of the caret at character position pos of a
+// one-line box (its text all in the basic plane): a click there puts the
+// caret at pos.
+QPoint queryBoxPoint(QLineEdit *box, int pos);
 
 // The records most window tests use: 啊 爸 字 左, with codes that give a
 // known code line.

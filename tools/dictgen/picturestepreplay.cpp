@@ -26,14 +26,7 @@ PictureStepReplay::PictureStepReplay() : m_keys(identificationKeyPictures())
 std::array<ReplayedPicture, 4> PictureStepReplay::run(const CodeRecord &record, const QString &programFolder)
 {
     // The fields as the window holds them: read from the record's bytes.
-    const CodeRecord stored = CodeRecord::fromBytes(record.toBytes());
-    PictureStepFields fields;
-    fields.character = stored.character;
-    fields.code1 = stored.code1;
-    fields.code3 = stored.code3;
-    fields.fill3 = stored.fill[2];
-    fields.fill4 = stored.fill[3];
-    fields.fillPoints = stored.fill;
+    const PictureStepFields fields = PictureStepFields::of(CodeRecord::fromBytes(record.toBytes()));
 
     RootPictures roots;
     for (int k = 0; k < 4; ++k) {
