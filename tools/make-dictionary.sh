@@ -32,5 +32,6 @@ cmake --build "$build" --target dictgen -j3 >&2
   --licence "$outlines/ARPHICPL.TXT" \
   --licence /usr/share/common-licenses/LGPL-3 \
   --licence /usr/share/common-licenses/GPL-3 \
+  --licence resources/tables/licenses/cnchar-order-MIT.txt \
   --contact-sheet "$cache/contact-sheet.png" \
   "$@"
