@@ -50,6 +50,7 @@ struct Options
     QString date;
     QStringList licences;
     QString contactSheet;
+    QString shownCharacters; // drawn on the sheet instead of a random choice
     quint32 seed = 0;
     bool partial = false;
     int threads = 2;
@@ -126,11 +127,22 @@ int run(const Options &options)
     // Every record shown by the window's own picture step, with the bitmap
     // read back from its file.
     // The contact sheet's characters, chosen now: only their pictures are kept.
-    QList<int> order(outcomes.size());
-    std::iota(order.begin(), order.end(), 0);
-    QRandomGenerator random(options.seed);
-    std::shuffle(order.begin(), order.end(), random);
-    order.resize(std::min<qsizetype>(order.size(), kContactSheetSize));
+    QList<int> order;
+    if (options.shownCharacters.isEmpty()) {
+        order.resize(outcomes.size());
+        std::iota(order.begin(), order.end(), 0);
+        QRandomGenerator random(options.seed);
+        std::shuffle(order.begin(), order.end(), random);
+        order.resize(std::min<qsizetype>(order.size(), kContactSheetSize));
+    } else {
+        for (const QChar c : options.shownCharacters) {
+            const auto found = std::find_if(outcomes.cbegin(), outcomes.cend(),
+                                            [&](const Outcome &o) { return o.data.record.character == QString(c); });
+            if (found == outcomes.cend())
+                throw InputError(options.decomposition, 0, QStringLiteral("%1 is not in the table (--show)").arg(c));
+            order.append(int(found - outcomes.cbegin()));
+        }
+    }
     QHash<int, RecordOnScreen> sampled;
 
     PictureStepReplay replay;
@@ -158,6 +170,14 @@ int run(const Options &options)
         thin += int(data.rootsWithoutInside.size());
         cut += int(data.rootsCut.size());
         for (const RootFillMeasure &m : outcome.measures) {
+            if (qEnvironmentVariableIsSet("DEBUG_MEASURE") && (m.covered < m.inside || m.outside > 0))
+                out() << "  MEASURE " << data.record.character << " " << m.element + 1 << " inside " << m.inside << " covered " << m.covered
+                      << " missed " << m.inside - m.covered << " outside " << m.outside << " areas " << data.picture.seedsOf(m.element, 100).size() << " :";
+            if (qEnvironmentVariableIsSet("DEBUG_MEASURE") && (m.covered < m.inside || m.outside > 0)) {
+                for (const auto &r : data.picture.regions())
+                    if (r.signature & (1u << m.element)) out() << " " << r.signature << "/" << r.size;
+                out() << "\n";
+            }
             ++roots;
             const double share = m.inside ? double(m.covered) / m.inside : 1.0;
             fullyCovered += share >= 1.0;
@@ -190,7 +210,10 @@ int run(const Options &options)
             sample.append({sampled.value(i), outcomes[i].data.codes.line});
         if (!drawContactSheet(sample, 5).save(options.contactSheet))
             throw InputError(options.contactSheet, 0, QStringLiteral("cannot write the contact sheet"));
-        out() << "contact sheet: " << options.contactSheet << " (seed " << options.seed << ")\n";
+        out() << "contact sheet: " << options.contactSheet;
+        if (options.shownCharacters.isEmpty())
+            out() << " (seed " << options.seed << ")";
+        out() << "\n";
     }
     if (faulty > 0)
         throw InputError(options.dataFolder, 0, QStringLiteral("left unchanged: the self-check failed for %1 characters").arg(faulty));
@@ -220,9 +243,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption licence(QStringLiteral("licence"), QStringLiteral("Licence text to ship (repeatable)."), QStringLiteral("file"));
     const QCommandLineOption sheet(QStringLiteral("contact-sheet"), QStringLiteral("PNG of 100 random characters."), QStringLiteral("file"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed for the contact sheet's choice."), QStringLiteral("number"));
+    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Characters to draw on the contact sheet instead of a random choice."), QStringLiteral("characters"));
     const QCommandLineOption partial(QStringLiteral("partial"), QStringLiteral("Accept a table without every character."));
     const QCommandLineOption threads(QStringLiteral("threads"), QStringLiteral("Worker threads (default 2)."), QStringLiteral("count"), QStringLiteral("2"));
-    parser.addOptions({decomposition, outlines, data, wubi, stroke, date, licence, sheet, seed, partial, threads});
+    parser.addOptions({decomposition, outlines, data, wubi, stroke, date, licence, sheet, seed, show, partial, threads});
     parser.process(app);
 
     Options options;
@@ -234,6 +258,7 @@ int main(int argc, char *argv[])
     options.date = parser.value(date);
     options.licences = parser.values(licence);
     options.contactSheet = parser.value(sheet);
+    options.shownCharacters = parser.value(show);
     options.seed = parser.isSet(seed) ? parser.value(seed).toUInt() : QRandomGenerator::system()->generate();
     options.partial = parser.isSet(partial);
     options.threads = std::max(1, parser.value(threads).toInt());
