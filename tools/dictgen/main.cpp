@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTextStream>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -155,9 +156,10 @@ int run(const Options &options)
     }
     const qint64 checkedAt = clock.elapsed();
 
-    int faulty = 0, hidden = 0, roots = 0, fullyCovered = 0, thin = 0, cut = 0;
+    int faulty = 0, hidden = 0, roots = 0, whole = 0, thin = 0, cut = 0, closedAreas = 0, closedPixels = 0, largestClosed = 0;
     double worst = 1.0;
-    QString worstCharacter;
+    int mostOutside = 0;
+    QSet<QString> charactersClosed;
     QMap<QString, int> sourceCounts;
     for (const Outcome &outcome : outcomes) {
         const CharacterData &data = outcome.data;
@@ -169,22 +171,17 @@ int run(const Options &options)
         }
         thin += int(data.rootsWithoutInside.size());
         cut += int(data.rootsCut.size());
+        for (const CharacterPicture::Region &area : data.closedAreas) {
+            ++closedAreas;
+            closedPixels += area.size;
+            largestClosed = std::max(largestClosed, area.size);
+            charactersClosed.insert(data.record.character);
+        }
         for (const RootFillMeasure &m : outcome.measures) {
-            if (qEnvironmentVariableIsSet("DEBUG_MEASURE") && (m.covered < m.inside || m.outside > 0))
-                out() << "  MEASURE " << data.record.character << " " << m.element + 1 << " inside " << m.inside << " covered " << m.covered
-                      << " missed " << m.inside - m.covered << " outside " << m.outside << " areas " << data.picture.seedsOf(m.element, 100).size() << " :";
-            if (qEnvironmentVariableIsSet("DEBUG_MEASURE") && (m.covered < m.inside || m.outside > 0)) {
-                for (const auto &r : data.picture.regions())
-                    if (r.signature & (1u << m.element)) out() << " " << r.signature << "/" << r.size;
-                out() << "\n";
-            }
             ++roots;
-            const double share = m.inside ? double(m.covered) / m.inside : 1.0;
-            fullyCovered += share >= 1.0;
-            if (share < worst) {
-                worst = share;
-                worstCharacter = data.record.character;
-            }
+            whole += m.whole();
+            worst = std::min(worst, m.share());
+            mostOutside = std::max(mostOutside, m.outside + m.background);
         }
         if (!outcome.faults.isEmpty()) {
             ++faulty;
@@ -197,9 +194,13 @@ int run(const Options &options)
     for (auto it = sourceCounts.cbegin(); it != sourceCounts.cend(); ++it)
         out() << (it == sourceCounts.cbegin() ? "" : ", ") << it.key() << " " << it.value();
     out() << ")\n"
-          << "self-check: " << roots << " roots filled, " << fullyCovered << " blacken all of their inside, the least "
-          << QString::number(worst * 100, 'f', 1) << "% (" << worstCharacter << "); " << faulty << " characters with faults\n"
-          << "roots too thin for a white inside: " << thin << "; roots with more than nine areas: " << cut << "\n"
+          << "self-check: " << roots << " roots filled, " << roots - whole
+          << " below the threshold (every white pixel of the root's strokes blackened, none outside them); "
+          << "the least share " << QString::number(worst * 100, 'f', 1) << "%, the most pixels outside " << mostOutside << "; "
+          << faulty << " characters with faults\n"
+          << "roots too thin for a white inside: " << thin << "; roots with more areas than a picture has points: " << cut
+          << ", whose " << closedAreas << " smallest areas (" << charactersClosed.size() << " characters, " << closedPixels
+          << " pixels, the largest " << largestClosed << ") are drawn black\n"
           << "characters with a short code not shown: " << hidden << "\n"
           << "time: made " << madeAt << " ms, written and checked " << checkedAt << " ms\n";
     out().flush();
