@@ -5,9 +5,11 @@
 
 namespace {
 
-// Two drawings of one component stay below this distance; 今 in 吟 and in
-// 念 lie 0.08 apart, 普 in 碰 and alone 0.12, while 勹巳 and 饣屯 (胞 and 饨)
-// lie 0.30 apart and 寸 and the top of 求 are the nearest strangers met.
+// Two drawings of one component stay below this distance: 今 in 吟 and in
+// 念 lie 0.08 apart, 普 in 碰 and alone 0.12; while 勹巳 and 饣屯 (胞 and
+// 饨) lie 0.30 apart, 木八 and 木人 (淞 and 漆) 0.21. Strangers drawn alike
+// (寸 and the top of 求, 0.07) are caught where other characters read the
+// component the other way.
 constexpr double kSameShape = 0.16;
 constexpr int kSamples = 8;
 
@@ -136,6 +138,8 @@ double shapeDistance(const std::vector<StrokeMedian> &a, int fromA, const std::v
     return sum / (count * kSamples);
 }
 
+namespace {
+
 std::optional<RivalFork> rivalFork(const FamilyMember &character, const Decomposition &rival)
 {
     const auto &chosen = character.decomposition.elements;
@@ -170,6 +174,8 @@ std::optional<RivalFork> rivalFork(const FamilyMember &character, const Decompos
                            rootKey(chosen[i].letter, classesOf(character.classes, smaller)));
     return fork;
 }
+
+} // namespace
 
 void DecidedReadings::add(const FamilyMember &member)
 {

@@ -34,7 +34,6 @@ struct RivalFork {
     int from = 0, to = 0;   // the component's strokes, to exclusive
     QString family;         // the anchor and both readings, e.g. "w 34: y 45 / y 4"
 };
-std::optional<RivalFork> rivalFork(const FamilyMember &character, const Decomposition &rival);
 
 // How one character settled by family was read.
 struct FamilyVerdict {
@@ -50,15 +49,16 @@ public:
     void add(const FamilyMember &member);
 
     // For a character whose rules chose one reading over rivals: the first
-    // rival that decided characters read the same way at the same component,
-    // when none of them reads it the way the rules chose.
+    // rival that decided characters read the same way at the same component
+    // (the same stroke classes and roots, drawn alike), when none of them
+    // reads it the way the rules chose.
     std::optional<FamilyVerdict> settle(const FamilyMember &character, const std::vector<Decomposition> &rivals) const;
 
+private:
     // The decided characters that read the component of the fork as reading
     // does (reading is the chosen one or the rival that made the fork).
     QStringList readingSo(const FamilyMember &character, const RivalFork &fork, const Decomposition &reading) const;
 
-private:
     std::vector<FamilyMember> m_members;
     QHash<QString, std::vector<std::pair<int, int>>> m_byRoot; // "letter classes" -> member, element
 };
