@@ -58,6 +58,10 @@ private slots:
                                                               << "a=0,1,2,3;g=0;n=1;t=2";
         QTest::newRow("two-stroke character root") << "丁" << QByteArray("12") << "sgh" << "root2" << "s=0,1;g=0;h=1";
         QTest::newRow("single stroke") << "一" << QByteArray("1") << "ggll" << "single" << "g=0;g=0;l=key;l=";
+        // 垂 read whole as its review reads it: the long 丨 belongs to the
+        // 土 at its foot, so 睡 ends on 土, not on 二.
+        QTest::newRow("component read as its review reads it") << "睡" << QByteArray("2511131212211") << "htgf" << "four"
+                                                                << "h=0,1,2,3,4;t=5;g=6;f=7,11,12";
     }
 
     void rules()
@@ -248,6 +252,56 @@ private slots:
         input.overrides.clear();
         input.strokeClasses.clear();
         QVERIFY_THROWS_EXCEPTION(InputError, generateDecompositions(input));
+    }
+
+    // Where readings spell the same code and fit alike, the larger roots
+    // first would read 今's 丶 乛 as 讠. The characters whose code decides
+    // read 今 as 人 丶 乛 (今 wynb, 含 wynk, 念 wynn), so 吟 and 稔 take that
+    // rival; the component must be the same over the root after it too (含
+    // ends on 口, 稔 on 心), and without such a character 讠 stays and the
+    // rival is only listed.
+    void rivalsSettledByFamily_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("decided"); // characters whose code decides
+        QTest::addColumn<QString>("elements");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("吟 as 今") << "吟" << "今含念" << "k=0,1,2;w=3,4;y=5;n=6" << "family";
+        QTest::newRow("稔 as 念") << "稔" << "念" << "t=0,1,2,3,4;w=5,6;y=7;n=9,10,11,12" << "family";
+        QTest::newRow("稔 unlike 含") << "稔" << "含" << "t=0,1,2,3,4;w=5,6;y=7,8;n=9,10,11,12" << "rule";
+        QTest::newRow("吟 alone") << "吟" << "" << "k=0,1,2;w=3,4;y=5,6;n=key" << "rule";
+    }
+    void rivalsSettledByFamily()
+    {
+        QFETCH(QString, character);
+        QFETCH(QString, decided);
+        QFETCH(QString, elements);
+        QFETCH(QString, source);
+        const QHash<QString, QPair<QString, QByteArray>> known{
+            {QStringLiteral("今"), {QStringLiteral("wynb"), "3445"}},
+            {QStringLiteral("含"), {QStringLiteral("wynk"), "3445251"}},
+            {QStringLiteral("念"), {QStringLiteral("wynn"), "34454544"}},
+            {QStringLiteral("吟"), {QStringLiteral("kwyn"), "2513445"}},
+            {QStringLiteral("稔"), {QStringLiteral("twyn"), "3123434454544"}},
+        };
+        GeneratorInput input;
+        input.roots = &m_roots;
+        for (const QChar c : decided + character) {
+            const QString ch(c);
+            input.characters << ch;
+            input.codes.insert(ch, CharacterCodes{known[ch].first, {}});
+            input.strokeClasses.insert(ch, known[ch].second);
+            input.medians.insert(ch, loadStrokeMedians(QStringLiteral(LORVANE_SOURCE_DIR "/tests/data/outlines"), ch));
+        }
+        const auto records = generateDecompositions(input);
+        const DecompositionRecord &record = records.back();
+        QCOMPARE(formatElements(record.decomposition.elements), elements);
+        QCOMPARE(record.source, source);
+        QCOMPARE(record.rivals.size(), size_t(1));
+        if (source == QLatin1String("family"))
+            QCOMPARE(record.familyEvidence.join(QString()), decided);
+        for (size_t i = 0; i + 1 < records.size(); ++i)
+            QVERIFY2(records[i].rivals.empty(), qPrintable(records[i].character)); // the code decides
     }
 
     void missingStrokeData()

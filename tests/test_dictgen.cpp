@@ -14,6 +14,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +49,11 @@ QString writeFile(const QString &path, const QByteArray &content)
         return QString();
     file.write(content);
     return path;
+}
+
+QString outlinePath(const QString &character)
+{
+    return QStringLiteral(LORVANE_SOURCE_DIR "/tests/data/outlines/") + character + QStringLiteral(".json");
 }
 
 QByteArray outlineJson(const QStringList &paths)
@@ -219,6 +227,97 @@ private slots:
         // The bar that roots 3 and 4 share is one area, one point each.
         QCOMPARE(data.record.fill[2], data.record.fill[3]);
         QCOMPARE(data.record.fill[2].size(), 8);
+    }
+
+    // Real characters as the window shows them: every root's fills reach
+    // all of its strokes and nothing else (吟 and 稔 read as their family
+    // reads 今, 睡 ending on 土 with the long 丨).
+    void rootsFilledWhole_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("吟") << "吟\tkwyn\t\tfour\tk=0,1,2;w=3,4;y=5;n=6\tfamily";
+        QTest::newRow("稔") << "稔\ttwyn\t\tfour\tt=0,1,2,3,4;w=5,6;y=7;n=9,10,11,12\tfamily";
+        QTest::newRow("睡") << "睡\thtgf\tht,htg\tfour\th=0,1,2,3,4;t=5;g=6;f=7,11,12\trule";
+    }
+    void rootsFilledWhole()
+    {
+        QFETCH(QString, line);
+        const CharacterDecomposition entry = parseDecomposition(line + u'\n', QStringLiteral("t")).front();
+        const CharacterData data = buildCharacter(entry, readStrokeOutlines(outlinePath(entry.character)), QStringLiteral("t"));
+        QList<RootFillMeasure> measures;
+        const RecordOnScreen shown = show(data, data.record);
+        QCOMPARE(checkAgainstStrokes(data, shown, &measures) + checkRecord(shown), QStringList());
+        QCOMPARE(measures.size(), 4);
+        for (const RootFillMeasure &m : std::as_const(measures)) {
+            QVERIFY(m.inside > 0);
+            QVERIFY(m.whole());
+        }
+    }
+
+    // Crossings cut 睡's 土 into several areas, each with its point, so the
+    // stretch of the long 丨 between the last two strokes is filled with
+    // them. Without the points of its smaller areas the root falls below
+    // the threshold.
+    void crossedRootNeedsAPointPerArea()
+    {
+        const QString path = outlinePath(QStringLiteral("睡"));
+        const CharacterDecomposition entry =
+            parseDecomposition(QStringLiteral("睡\thtgf\tht,htg\tfour\th=0,1,2,3,4;t=5;g=6;f=7,11,12\trule\n"), QStringLiteral("t"))
+                .front();
+        CharacterData data = buildCharacter(entry, readStrokeOutlines(path), QStringLiteral("t"));
+        QVERIFY(readFillPoints(data.record.fill[3]).size() >= 2);
+
+        // Halfway between the last two strokes, on the long 丨 (medians run
+        // in a 1024-unit box with y up from the baseline at 900 down).
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray medians = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("medians")).toArray();
+        const auto meanY = [&](int stroke) {
+            double sum = 0;
+            const QJsonArray points = medians.at(stroke).toArray();
+            for (const QJsonValue &point : points)
+                sum += point.toArray().at(1).toDouble();
+            return sum / points.size();
+        };
+        const double x = medians.at(7).toArray().last().toArray().at(0).toDouble();
+        const QPoint stretch = characterBoxTransform().map(QPointF(x, 900 - (meanY(11) + meanY(12)) / 2)).toPoint();
+        QVERIFY(data.picture.signatureAt(stretch.x(), stretch.y()) & (1u << 3));
+        QVERIFY(!data.picture.isBlack(stretch.x(), stretch.y()));
+        const RecordOnScreen shown = show(data, data.record);
+        QCOMPARE(shown.pictures[3].image.pixel(stretch) & 0xFFFFFF, 0u);
+
+        data.record.fill[3] = formatFillPoints({readFillPoints(data.record.fill[3]).first() / 15});
+        QList<RootFillMeasure> measures;
+        const QStringList faults = checkAgainstStrokes(data, show(data, data.record), &measures);
+        QVERIFY2(faults.join(u'|').contains(QStringLiteral("root 4 blackens")), qPrintable(faults.join(u'|')));
+        QVERIFY(measures.size() == 4 && !measures[3].whole() && measures[3].share() < 1.0);
+    }
+
+    // Ten bars of root 2 cross the bar of root 1 and cut both into more
+    // areas than a picture has points: the smallest are drawn black, so
+    // that both roots still show whole.
+    void areasBeyondNinePointsDrawnBlack()
+    {
+        QList<QPainterPath> strokes{box(470, 100, 560, 920)};
+        QString bars;
+        for (int i = 0; i < 10; ++i) {
+            strokes.append(box(300, 130 + 75 * i, 730, 170 + 75 * i));
+            bars += QStringLiteral(",%1").arg(i + 1);
+        }
+        strokes << box(100, 100, 200, 300) << box(800, 700, 950, 900);
+        const CharacterDecomposition entry =
+            parseDecomposition(QStringLiteral("啊\tabcd\t\tfour\ta=0;b=%1;c=11;d=12\trule\n").arg(bars.mid(1)), QStringLiteral("t"))
+                .front();
+        const CharacterData data = buildCharacter(entry, strokes, QStringLiteral("t"));
+        QCOMPARE(data.rootsCut, (QList<int>{0, 1}));
+        QVERIFY(!data.closedAreas.isEmpty());
+        for (int e = 0; e < 2; ++e)
+            QCOMPARE(readFillPoints(data.record.fill[e]).size(), 9);
+        QList<RootFillMeasure> measures;
+        const RecordOnScreen shown = show(data, data.record);
+        QCOMPARE(checkAgainstStrokes(data, shown, &measures) + checkRecord(shown), QStringList());
+        for (const RootFillMeasure &m : std::as_const(measures))
+            QVERIFY(m.whole());
     }
 
     void fillPointFormat()

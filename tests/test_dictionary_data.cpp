@@ -92,6 +92,20 @@ private slots:
         }
     }
 
+    // 今 is 人 丶 乛 where the code decides, so the characters built on it
+    // show four roots where the larger roots first would take 讠 and a key.
+    void familyReadingShipped()
+    {
+        for (const QChar c : QStringLiteral("吟岑芩钤妗")) {
+            const auto record = std::find_if(m_records.cbegin(), m_records.cend(),
+                                             [&](const CodeRecord &r) { return r.character == QString(c); });
+            QVERIFY(record != m_records.cend());
+            QCOMPARE(record->code1.trimmed().size(), 4);
+            for (int k = 0; k < 4; ++k)
+                QVERIFY2(readFillPoints(record->fill[k]).size() >= 1, qPrintable(QString(c)));
+        }
+    }
+
     // Every 50th record as the window would show it: each picture ends with
     // the bitmap and its fills, a key's picture or nothing, and no fill
     // reaches the background.

@@ -426,7 +426,7 @@ private slots:
         const QString strokes = QStringLiteral("丨乙丨丿丨");
         for (int n = 5; n >= 1; --n)
             t.chooseStroke(n, strokes.mid(n - 1, 1));
-        QCOMPARE(t.candidates(), QStringLiteral("峰 峥 峤 刿 嵛 峁 "));
+        QCOMPARE(t.candidates(), QStringLiteral("峰 刿 峁 峤 峥 嵛 "));
         QCOMPARE(t.pinyinLine(), QStringLiteral("feng  "));
 
         // However many candidates come, the box takes its text once.

@@ -66,27 +66,31 @@ private slots:
             QVERIFY2(syllables.contains(QLatin1String(syllable)), syllable);
     }
 
-    // The stroke finder lists a code's characters in table order, the most
-    // used first.
-    void candidatesInOrderOfUse_data()
+    // The stroke finder lists a code's characters in table order: the
+    // level 1 characters of GB 2312 first, the most used first, then those
+    // of level 2 in code order.
+    void candidateOrder_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("first");
-        QTest::newRow("一 丨") << QStringLiteral("12000") << QStringLiteral("十丁");
-        QTest::newRow("second largest group") << QStringLiteral("25114") << QStringLiteral("是时");
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<bool>("whole"); // the whole group, or only its first characters
+        QTest::newRow("一 丨") << QStringLiteral("12000") << QStringLiteral("十丁") << true;
+        QTest::newRow("the help's example, 峰") << QStringLiteral("25232") << QStringLiteral("峰刿峁峤峥嵛") << true;
+        QTest::newRow("second largest group") << QStringLiteral("25114") << QStringLiteral("是时") << false;
     }
-    void candidatesInOrderOfUse()
+    void candidateOrder()
     {
         QFETCH(QString, code);
-        QFETCH(QString, first);
-        QString listed;
+        QFETCH(QString, listed);
+        QFETCH(bool, whole);
+        QString found;
         for (const QString &text : tables(QStringLiteral("stroke"))) {
             for (const QString &row : text.split(QStringLiteral("\r\n"))) {
                 if (row.mid(1) == code)
-                    listed += row[0];
+                    found += row[0];
             }
         }
-        QVERIFY2(listed.startsWith(first), qPrintable(listed));
+        QCOMPARE(whole ? found : found.left(listed.size()), listed);
     }
 
     void strokeCodes_data()

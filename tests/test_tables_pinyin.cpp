@@ -1,3 +1,4 @@
+#include "tools/common/gb2312.h"
 #include "tools/common/inputerror.h"
 #include "tools/tablegen/pinyinfield.h"
 #include "tools/tablegen/tablechecks.h"
@@ -74,29 +75,42 @@ private slots:
     }
 
     // Within one code the most used character comes first; characters
-    // used alike (or not at all) keep GB 2312 order.
-    void strokeRowsInOrderOfUse()
+    // used alike (or not at all) keep GB 2312 order. Level 2 characters
+    // follow all of level 1 in GB 2312 order, however much they are used.
+    void strokeRowsInCandidateOrder()
     {
+        const auto at = [](char16_t c) { return gb2312::indexOf(QChar(c)); };
         const QList<TableCharacter> chars{
-            {QChar(u'丁'), 1, QStringLiteral("12000"), QString(), 4011},
-            {QChar(u'厂'), 0, QStringLiteral("13000"), QString(), 0},
-            {QChar(u'七'), 2, QStringLiteral("15000"), QString(), 10},
-            {QChar(u'十'), 3, QStringLiteral("12000"), QString(), 5976},
-            {QChar(u'二'), 4, QStringLiteral("12000"), QString(), 0},
-            {QChar(u'三'), 5, QStringLiteral("12000"), QString(), 0},
+            {QChar(u'丁'), at(u'丁'), QStringLiteral("12000"), QString(), 4011},
+            {QChar(u'厂'), at(u'厂'), QStringLiteral("13000"), QString(), 0},
+            {QChar(u'十'), at(u'十'), QStringLiteral("12000"), QString(), 5976},
+            {QChar(u'二'), at(u'二'), QStringLiteral("12000"), QString(), 0},
+            {QChar(u'三'), at(u'三'), QStringLiteral("12000"), QString(), 0},
+            {QChar(u'峥'), at(u'峥'), QStringLiteral("25232"), QString(), 900},
+            {QChar(u'峤'), at(u'峤'), QStringLiteral("25232"), QString(), 300},
+            {QChar(u'刿'), at(u'刿'), QStringLiteral("25232"), QString(), 10},
+            {QChar(u'峰'), at(u'峰'), QStringLiteral("25232"), QString(), 20},
         };
         const QStringList strokes = strokeTableTexts(chars);
-        QCOMPARE(strokes[0], QStringLiteral("十12000\r\n丁12000\r\n二12000\r\n三12000\r\n厂13000\r\n七15000\r\n"));
+        QCOMPARE(strokes[0], QStringLiteral("十12000\r\n丁12000\r\n二12000\r\n三12000\r\n厂13000\r\n"));
+        QCOMPARE(strokes[1], QStringLiteral("峰25232\r\n刿25232\r\n峤25232\r\n峥25232\r\n"));
 
-        const QList<QChar> order{QChar(u'厂'), QChar(u'丁'), QChar(u'七'), QChar(u'十'), QChar(u'二'), QChar(u'三')};
-        const QHash<QChar, int> weights{{QChar(u'丁'), 4011}, {QChar(u'十'), 5976}, {QChar(u'七'), 10}};
-        QCOMPARE(checkOrderOfUse(strokes, weights, order), QStringList());
-        QStringList swapped = strokes;
-        swapped[0].replace(QStringLiteral("十12000\r\n丁12000"), QStringLiteral("丁12000\r\n十12000"));
-        QCOMPARE(checkOrderOfUse(swapped, weights, order).size(), 1);
-        swapped = strokes;
-        swapped[0].replace(QStringLiteral("二12000\r\n三12000"), QStringLiteral("三12000\r\n二12000"));
-        QCOMPARE(checkOrderOfUse(swapped, weights, order).size(), 1);
+        QHash<QChar, int> weights;
+        for (const TableCharacter &c : chars)
+            weights.insert(c.character, c.useWeight);
+        QCOMPARE(checkCandidateOrder(strokes, weights, gb2312::characters()), QStringList());
+        const QList<QPair<QString, QString>> misorders{
+            {QStringLiteral("十12000\r\n丁12000"), QStringLiteral("丁12000\r\n十12000")}, // by use
+            {QStringLiteral("二12000\r\n三12000"), QStringLiteral("三12000\r\n二12000")}, // alike: code order
+            {QStringLiteral("峰25232\r\n刿25232"), QStringLiteral("刿25232\r\n峰25232")}, // level 1 first
+            {QStringLiteral("峤25232\r\n峥25232"), QStringLiteral("峥25232\r\n峤25232")}, // level 2: code order
+        };
+        for (const auto &[before, after] : misorders) {
+            QStringList swapped = strokes;
+            for (QString &text : swapped)
+                text.replace(before, after);
+            QCOMPARE(checkCandidateOrder(swapped, weights, gb2312::characters()).size(), 1);
+        }
     }
 
     void weightedReadings()

@@ -5,7 +5,8 @@
 # first by tools/make-decomposition.sh when that exists) and the stroke
 # outlines of hanzi-writer-data. Checks every record, prints a report and
 # draws a contact sheet of 100 random characters beside the table. Extra
-# arguments go to the generator (--seed N for the sheet, --threads N).
+# arguments go to the generator (--seed N for the sheet, --show CHARACTERS to
+# draw those on it instead, --threads N).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,5 +33,6 @@ cmake --build "$build" --target dictgen -j3 >&2
   --licence "$outlines/ARPHICPL.TXT" \
   --licence /usr/share/common-licenses/LGPL-3 \
   --licence /usr/share/common-licenses/GPL-3 \
+  --licence resources/tables/licenses/cnchar-order-MIT.txt \
   --contact-sheet "$cache/contact-sheet.png" \
   "$@"

@@ -8,6 +8,9 @@
 namespace gb2312 {
 
 constexpr int kCharacterCount = 6763;
+// Level 1 (rows 0xB0 to 0xD7) comes first in code order: the 3755 most
+// common characters.
+constexpr int kLevel1Count = 3755;
 
 // Whether the two GBK bytes are the code of a level 1 or level 2 character.
 bool isLevel12Code(unsigned char lead, unsigned char trail);

@@ -1,6 +1,7 @@
 #include "generator.h"
 
 #include "fallback.h"
+#include "familyrule.h"
 #include "tools/common/inputerror.h"
 #include "segmenter.h"
 
@@ -14,6 +15,34 @@ std::unique_ptr<StrokeContacts> contactsOf(const GeneratorInput &input, const QS
     if (medians == input.medians.constEnd())
         return nullptr;
     return std::make_unique<StrokeContacts>(*medians);
+}
+
+FamilyMember memberOf(const DecompositionRecord &record, const GeneratorInput &input)
+{
+    const auto medians = input.medians.constFind(record.character);
+    return FamilyMember{record.character, input.strokeClasses.value(record.character),
+                        medians == input.medians.constEnd() ? nullptr : &*medians, record.decomposition};
+}
+
+// The readings that the code or a review fixed teach the rest of the
+// family; a character settled so teaches nothing further.
+void settleByFamily(std::vector<DecompositionRecord> &records, const GeneratorInput &input)
+{
+    DecidedReadings decided;
+    for (const DecompositionRecord &record : records) {
+        if (record.source == QLatin1String("override") || (record.source == QLatin1String("rule") && record.rivals.empty()))
+            decided.add(memberOf(record, input));
+    }
+    for (DecompositionRecord &record : records) {
+        if (record.rivals.empty())
+            continue;
+        if (auto verdict = decided.settle(memberOf(record, input), record.rivals)) {
+            record.decomposition = verdict->taken;
+            record.source = QStringLiteral("family");
+            record.family = verdict->family;
+            record.familyEvidence = verdict->evidence;
+        }
+    }
 }
 
 } // namespace
@@ -38,7 +67,7 @@ std::vector<DecompositionRecord> generateDecompositions(const GeneratorInput &in
             throw InputError(input.classesFile, 0, QStringLiteral("no stroke classes for %1").arg(character));
         const QString &code1 = codes->code1;
 
-        DecompositionRecord record{character, *codes, {}, {}, false};
+        DecompositionRecord record{character, *codes, {}, {}, false, {}, {}, {}};
         if (const auto override = input.overrides.constFind(character); override != input.overrides.constEnd()) {
             if (!fitsCode(*override, code1, int(classes->size())))
                 throw InputError(input.overridesFile, 0,
@@ -52,6 +81,7 @@ std::vector<DecompositionRecord> generateDecompositions(const GeneratorInput &in
                    ruled && fitsCode(ruled->decomposition, code1, int(classes->size()))) {
             record.decomposition = ruled->decomposition;
             record.keyDisagrees = ruled->keyDisagrees;
+            record.rivals = ruled->rivals;
             record.source = QStringLiteral("rule");
         } else {
             record.decomposition = fallbackDecomposition(*classes, code1);
@@ -59,6 +89,7 @@ std::vector<DecompositionRecord> generateDecompositions(const GeneratorInput &in
         }
         records.push_back(record);
     }
+    settleByFamily(records, input);
     return records;
 }
 
@@ -74,8 +105,10 @@ QByteArray formatDecompositionFile(const std::vector<DecompositionRecord> &recor
            "#   (0-based, comma-separated, in the stroke data's order), letter=key for the\n"
            "#   identification key, and letter= (nothing) for the unused fourth element of a single\n"
            "#   stroke, whose third element is the key l: 一 g=0;g=0;l=key;l=\n"
-           "# source: rule, override (reviewed by hand) or fallback (a plausible contiguous split\n"
-           "#   of the strokes that spells the code, not checked against the roots).\n";
+           "# source: rule, family (a rival reading of the rules, taken because the characters whose\n"
+           "#   code decides read the same component so), override (reviewed by hand) or fallback\n"
+           "#   (a plausible contiguous split of the strokes that spells the code, not checked\n"
+           "#   against the roots).\n";
     for (const auto &record : records) {
         const QString line = QStringList{record.character,
                                          record.codes.code1,

@@ -16,8 +16,15 @@ struct DecompositionRecord {
     QString character;
     CharacterCodes codes;
     Decomposition decomposition;
-    QString source; // "rule", "override" or "fallback"
+    QString source; // "rule", "family", "override" or "fallback"
     bool keyDisagrees = false;
+    // Readings that the rules found as good as the one they took (see
+    // RuleResult::rivals); only for the rules' own decompositions.
+    std::vector<Decomposition> rivals;
+    // For "family": a rival taken because the characters whose code
+    // decides read the component so (see familyrule.h).
+    QString family;
+    QStringList familyEvidence;
 };
 
 struct GeneratorInput {
@@ -33,8 +40,10 @@ struct GeneratorInput {
 };
 
 // Decomposes every character: a reviewed override first, then the rules,
-// then the fallback. Throws InputError for a character without a code or
-// stroke classes, and for an override that does not spell the full code.
+// then the fallback. Where the rules chose among rivals, the family rule
+// may take a rival instead. Throws InputError for a character without a
+// code or stroke classes, and for an override that does not spell the full
+// code.
 std::vector<DecompositionRecord> generateDecompositions(const GeneratorInput &input);
 
 // The whole output file: a comment header, then one line per record.

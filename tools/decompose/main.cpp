@@ -22,9 +22,28 @@ void printReport(QTextStream &out, const std::vector<DecompositionRecord> &recor
     std::map<QString, int> byType;
     QStringList keyDisagrees;
     QStringList fallbacks;
+    QStringList rivalled;
+    std::map<QString, std::pair<QStringList, QString>> families; // family -> evidence, characters taken
     for (const auto &record : records) {
         ++bySource[record.source];
         ++byType[typeName(record.decomposition.type)];
+        if (!record.rivals.empty()) {
+            QString line = record.character + QLatin1Char(' ') + record.codes.code1 + QLatin1Char(' ')
+                           + formatElements(record.decomposition.elements);
+            for (const Decomposition &rival : record.rivals)
+                line += QStringLiteral(" | ") + formatElements(rival.elements);
+            if (record.source == QLatin1String("family"))
+                line += QStringLiteral("  (first: a rival, by family)");
+            rivalled << line;
+        }
+        if (record.source == QLatin1String("family")) {
+            auto &[evidence, taken] = families[record.family];
+            for (const QString &character : record.familyEvidence) {
+                if (!evidence.contains(character))
+                    evidence << character;
+            }
+            taken += record.character;
+        }
         if (record.keyDisagrees)
             keyDisagrees << record.character + QLatin1Char(' ') + record.codes.code1;
         if (record.source == QLatin1String("fallback"))
@@ -38,6 +57,14 @@ void printReport(QTextStream &out, const std::vector<DecompositionRecord> &recor
     out << "rule decompositions whose key disagrees with the last stroke: " << keyDisagrees.size() << '\n';
     if (!keyDisagrees.isEmpty())
         out << "  " << keyDisagrees.mid(0, 60).join(QStringLiteral(", ")) << '\n';
+    out << "rule decompositions with a rival that spells the same code and fits the strokes as well: "
+        << rivalled.size() << " (the one taken first)\n";
+    for (const QString &line : rivalled)
+        out << "  " << line << '\n';
+    out << "rivals taken by family, where the characters whose code decides read the component so: "
+        << bySource[QStringLiteral("family")] << " characters in " << families.size() << " families\n";
+    for (const auto &[family, found] : families)
+        out << "  " << family << " as in " << found.first.join(QString()) << ": " << found.second << '\n';
     if (!fallbacks.isEmpty())
         out << "fallbacks (first 60): " << fallbacks.mid(0, 60).join(QStringLiteral(", ")) << '\n';
     out << "time: " << milliseconds << " ms\n";

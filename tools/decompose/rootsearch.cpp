@@ -28,6 +28,20 @@ std::vector<int> range(int from, int to)
     return strokes;
 }
 
+// Two readings name the same roots: the same letters on the same strokes.
+bool sameRoots(const std::vector<RootPiece> &a, const std::vector<RootPiece> &b)
+{
+    const auto strokesOf = [](const RootPiece &piece) {
+        std::vector<int> strokes = piece.strokes;
+        strokes.insert(strokes.end(), piece.tail.begin(), piece.tail.end());
+        std::sort(strokes.begin(), strokes.end());
+        return strokes;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const RootPiece &x, const RootPiece &y) {
+        return x.letter == y.letter && strokesOf(x) == strokesOf(y);
+    });
+}
+
 } // namespace
 
 // Walks the readings of the strokes that fit the code, larger roots first,
@@ -37,15 +51,23 @@ bool RootSearch::run()
     std::vector<RootPiece> pieces;
     std::vector<Span> after;
     walk(0, int(m_classes.size()), after, pieces);
+    if (m_found) {
+        const std::vector<RootPiece> best = coded();
+        m_equallyFitting = {best};
+        for (const auto &[fit, roots] : m_fitting) {
+            if (fit == bestFit() && !sameRoots(roots, best))
+                m_equallyFitting.push_back(roots);
+        }
+    }
     return m_found;
 }
 
 // The roots in code order: all of them, or the first three and the last.
-std::vector<RootPiece> RootSearch::coded() const
+std::vector<RootPiece> RootSearch::codedOf(const std::vector<RootPiece> &pieces) const
 {
-    if (m_plan == Plan::KeyLast || m_best.size() <= 4)
-        return m_best;
-    return {m_best[0], m_best[1], m_best[2], m_best.back()};
+    if (m_plan == Plan::KeyLast || pieces.size() <= 4)
+        return pieces;
+    return {pieces[0], pieces[1], pieces[2], pieces.back()};
 }
 
 bool RootSearch::matches(const QByteArray &sequence, int at) const
@@ -246,8 +268,14 @@ bool RootSearch::offer(const std::vector<RootPiece> &pieces)
         m_bestReading = reading;
         m_found = true;
     }
-    if (m_plan == Plan::KeyLast && m_bestReading.agrees && m_bestReading.apart == 0
-        && m_bestReading.crossingMerges == 0)
-        return true;
+    // The search goes on past a reading that cannot be bettered, to find
+    // the readings that fit as well (the rivals the report lists).
+    const Fit fit{reading.agrees, reading.apart, reading.crossingMerges};
+    std::vector<RootPiece> roots = codedOf(pieces);
+    const bool known = std::any_of(m_fitting.begin(), m_fitting.end(), [&](const auto &seen) {
+        return seen.first == fit && sameRoots(seen.second, roots);
+    });
+    if (!known)
+        m_fitting.emplace_back(fit, std::move(roots));
     return ++m_readings >= ReadingLimit;
 }

@@ -39,6 +39,7 @@ public:
 
     // Searches the readings; whether any fits the code.
     bool run();
+    Plan plan() const { return m_plan; }
     // Of the best reading: whether its key agrees with the last stroke, how
     // many of its roots lie apart, and its roots in code order (all of
     // them, or the first three and the last).
@@ -47,7 +48,23 @@ public:
     // Of the best reading: how many strokes that cross an earlier root it
     // merged into a later one.
     int crossingMerges() const { return m_bestReading.crossingMerges; }
-    std::vector<RootPiece> coded() const;
+    std::vector<RootPiece> coded() const { return codedOf(m_best); }
+
+    // How well a reading's roots fit the strokes, before the sizes of its
+    // roots are looked at: a key that agrees, fewer roots lying apart, fewer
+    // crossing strokes merged. Readings that fit alike are told apart only
+    // by the larger roots first.
+    struct Fit {
+        bool agrees = false;
+        int apart = 0;
+        int crossingMerges = 0;
+        bool operator==(const Fit &) const = default;
+    };
+    Fit bestFit() const { return {m_bestReading.agrees, m_bestReading.apart, m_bestReading.crossingMerges}; }
+    // Every reading found that fits as well as the best, by the roots its
+    // code names (letter and strokes, in code order), the best's own first;
+    // each once.
+    const std::vector<std::vector<RootPiece>> &equallyFitting() const { return m_equallyFitting; }
 
 private:
     static constexpr int StepLimit = 100000;
@@ -57,6 +74,7 @@ private:
     // tails of the wraps still open, innermost first.
     using Span = std::pair<int, int>;
 
+    std::vector<RootPiece> codedOf(const std::vector<RootPiece> &pieces) const;
     bool matches(const QByteArray &sequence, int at) const;
     bool letterFits(int index, QChar letter) const;
     bool walk(int pos, int end, std::vector<Span> &after, std::vector<RootPiece> &pieces);
@@ -98,5 +116,7 @@ private:
     bool m_found = false;
     Reading m_bestReading;
     std::vector<RootPiece> m_best;
+    std::vector<std::pair<Fit, std::vector<RootPiece>>> m_fitting; // every reading's coded roots, once each
+    std::vector<std::vector<RootPiece>> m_equallyFitting;
 };
 

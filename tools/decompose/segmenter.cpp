@@ -89,6 +89,20 @@ std::vector<int> sizes(const std::vector<RootPiece> &pieces)
     return result;
 }
 
+// A reading's roots in code order as code elements, with the key where
+// the reading ends on one.
+Decomposition decompositionOf(const RootSearch &search, const QString &code1, const std::vector<RootPiece> &roots)
+{
+    Decomposition decomposition;
+    if (search.plan() == RootSearch::Plan::KeyLast)
+        decomposition.type = code1.size() == 4 ? DecompositionType::ThreeKey : DecompositionType::TwoKey;
+    for (const RootPiece &piece : roots)
+        decomposition.elements.push_back(rootElement(piece.letter, pieceStrokes(piece)));
+    if (search.plan() == RootSearch::Plan::KeyLast)
+        decomposition.elements.push_back(keyElement(code1.back()));
+    return decomposition;
+}
+
 } // namespace
 
 std::optional<RuleResult> decomposeByRule(const QString &character, const QByteArray &classes, const QString &code1,
@@ -102,15 +116,16 @@ std::optional<RuleResult> decomposeByRule(const QString &character, const QByteA
     if (n == 1 && code1.size() == 4 && code1.at(0) == code1.at(1) && code1.mid(2) == QLatin1String("ll")) {
         return RuleResult{Decomposition{DecompositionType::Single,
                                         {rootElement(code1.at(0), {0}), rootElement(code1.at(1), {0}),
-                                         keyElement(code1.at(2)), CodeElement{code1.at(3), {}, false, true}}}};
+                                         keyElement(code1.at(2)), CodeElement{code1.at(3), {}, false, true}}},
+                          false, {}};
     }
     if (code1.size() == 4 && code1.count(code1.at(0)) == 4 && table.isKeyName(character, code1.at(0))) {
         const CodeElement whole = rootElement(code1.at(0), allStrokes(classes));
-        return RuleResult{Decomposition{DecompositionType::Four, {whole, whole, whole, whole}}};
+        return RuleResult{Decomposition{DecompositionType::Four, {whole, whole, whole, whole}}, false, {}};
     }
     if (table.isCharacterRoot(character, code1.at(0)) || looksLikeCharacterRoot(classes, code1, table)) {
         if (auto decomposition = characterRoot(classes, code1))
-            return RuleResult{*decomposition};
+            return RuleResult{*decomposition, false, {}};
     }
 
     std::optional<RootSearch> keyed;
@@ -129,30 +144,26 @@ std::optional<RuleResult> decomposeByRule(const QString &character, const QByteA
     // fewer roots lying apart, then the one with fewer crossing strokes
     // merged into a later root (律 is 彳 彐 二 丨, not 彳 彐 干 and a key),
     // then the larger roots first (取大优先).
+    const RootSearch *chosen = keyed ? &*keyed : four ? &*four : nullptr;
     if (keyed && four) {
         const auto merged = [](const RootSearch &search) { return std::pair(search.apart(), search.crossingMerges()); };
         const bool fourWins = !keyed->keyAgrees() || merged(*four) < merged(*keyed)
                               || (merged(*four) == merged(*keyed) && sizes(four->coded()) > sizes(keyed->coded()));
-        if (fourWins)
-            keyed.reset();
-        else
-            four.reset();
+        chosen = fourWins ? &*four : &*keyed;
     }
-    if (keyed) {
-        RuleResult result;
-        result.decomposition.type = code1.size() == 4 ? DecompositionType::ThreeKey : DecompositionType::TwoKey;
-        for (const RootPiece &piece : keyed->coded())
-            result.decomposition.elements.push_back(rootElement(piece.letter, pieceStrokes(piece)));
-        result.decomposition.elements.push_back(keyElement(code1.back()));
-        result.keyDisagrees = !keyed->keyAgrees();
-        return result;
+    if (!chosen)
+        return std::nullopt;
+    RuleResult result;
+    result.decomposition = decompositionOf(*chosen, code1, chosen->coded());
+    result.keyDisagrees = keyed && chosen == &*keyed && !keyed->keyAgrees();
+    for (const std::optional<RootSearch> *search : {&keyed, &four}) {
+        if (!*search || !((*search)->bestFit() == chosen->bestFit()))
+            continue;
+        for (const std::vector<RootPiece> &roots : (*search)->equallyFitting()) {
+            Decomposition rival = decompositionOf(**search, code1, roots);
+            if (!(rival == result.decomposition))
+                result.rivals.push_back(std::move(rival));
+        }
     }
-    if (four) {
-        RuleResult result;
-        result.decomposition.type = DecompositionType::Four;
-        for (const RootPiece &piece : four->coded())
-            result.decomposition.elements.push_back(rootElement(piece.letter, pieceStrokes(piece)));
-        return result;
-    }
-    return std::nullopt;
+    return result;
 }

@@ -14,6 +14,10 @@ struct RuleResult {
     // The identification key's class disagrees with the character's last
     // stroke: no reading of the strokes made them agree.
     bool keyDisagrees = false;
+    // Other readings of the roots that spell the same code and fit the
+    // strokes as well (key, roots that hang together, crossing strokes):
+    // only the larger roots first chose between them.
+    std::vector<Decomposition> rivals;
 };
 
 // Decomposes a character by the Wubi 86 rules: single strokes, key-name

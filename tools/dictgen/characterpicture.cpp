@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -153,8 +154,52 @@ void CharacterPicture::findRegions()
     for (int i = 0; i < kWidth * kHeight; ++i) {
         if (region[i] >= 0 && renumbered[region[i]] < 0)
             m_black[i] = true;
+        m_regionOf[i] = region[i] >= 0 ? renumbered[region[i]] : -1;
     }
     m_regions = kept;
+}
+
+int CharacterPicture::areaCount(int element) const
+{
+    return int(std::count_if(m_regions.begin(), m_regions.end(),
+                             [&](const Region &area) { return area.signature & (1u << element); }));
+}
+
+QList<CharacterPicture::Region> CharacterPicture::closeAreasBeyond(int limit)
+{
+    QList<Region> closed;
+    while (true) {
+        // The element furthest over the limit gives up the area that shows
+        // least where it does not belong: its size times the pictures of
+        // other roots, so a crossing shared by several roots goes first.
+        int worst = -1;
+        for (int e = 0; e < 4; ++e) {
+            if (areaCount(e) > limit && (worst < 0 || areaCount(e) > areaCount(worst)))
+                worst = e;
+        }
+        if (worst < 0)
+            return closed;
+        const auto showsAstray = [](const Region &area) { return area.size * (4 - std::popcount(area.signature)); };
+        qsizetype chosen = -1;
+        for (qsizetype id = 0; id < m_regions.size(); ++id) {
+            const Region &area = m_regions[id];
+            if (!(area.signature & (1u << worst)))
+                continue;
+            if (chosen < 0 || showsAstray(area) < showsAstray(m_regions[chosen])
+                || (showsAstray(area) == showsAstray(m_regions[chosen]) && area.size < m_regions[chosen].size))
+                chosen = id;
+        }
+        closed.append(m_regions[chosen]);
+        for (int i = 0; i < kWidth * kHeight; ++i) {
+            if (m_regionOf[i] == chosen)
+                m_black[i] = true;
+            if (m_regionOf[i] > chosen)
+                --m_regionOf[i];
+            else if (m_regionOf[i] == chosen)
+                m_regionOf[i] = -1;
+        }
+        m_regions.removeAt(chosen);
+    }
 }
 
 QImage CharacterPicture::bitmap() const

@@ -50,14 +50,23 @@ public:
     // strokes have no white inside; nothing when it has no pixel at all.
     std::optional<QPoint> anyPixelOf(int element) const;
 
+    // A picture's fills can reach no more areas than it has points. Where
+    // crossings cut an element's strokes into more areas than that, the
+    // smallest are drawn black, so that the filled root shows no white
+    // hole; in the other roots' pictures they show as dots where the
+    // strokes cross. Returns the areas drawn black.
+    QList<Region> closeAreasBeyond(int limit);
+
 private:
     static int index(int x, int y) { return y * kWidth + x; }
     void drawOutlines();
     void findRegions();
+    int areaCount(int element) const;
 
     QList<quint8> m_signature = QList<quint8>(kWidth * kHeight, 0);
     QList<bool> m_black = QList<bool>(kWidth * kHeight, false);
     QList<Region> m_regions;
+    QList<int> m_regionOf = QList<int>(kWidth * kHeight, -1); // index into m_regions, -1 outside every area
 };
 
 // Where the 1024-unit box lands in the bitmap: scaled and centred with a

@@ -34,6 +34,11 @@ CharacterData buildCharacter(const CharacterDecomposition &decomposition, const 
         }
     }
     data.picture = CharacterPicture::draw(strokes, elementsOfStroke);
+    for (int e = 0; e < 4; ++e) {
+        if (data.picture.seedsOf(e, kMaxPoints + 1).size() > kMaxPoints)
+            data.rootsCut.append(e);
+    }
+    data.closedAreas = data.picture.closeAreasBeyond(kMaxPoints);
     data.codes = chooseCodes(decomposition.type, decomposition.code1, decomposition.shortCodes);
 
     data.record.character = decomposition.character;
@@ -48,8 +53,6 @@ CharacterData buildCharacter(const CharacterDecomposition &decomposition, const 
             data.record.fill[e] = QString();
         } else {
             QList<QPoint> seeds = data.picture.seedsOf(e, kMaxPoints);
-            if (data.picture.seedsOf(e, kMaxPoints + 1).size() > kMaxPoints)
-                data.rootsCut.append(e);
             if (seeds.isEmpty()) {
                 // Too thin to have a white inside: the outline is already its
                 // fill. A point on it keeps the list non-empty, which is what

@@ -18,7 +18,8 @@ struct CharacterData
     CodeChoice codes;
     CodeRecord record;
     QList<int> rootsWithoutInside; // roots too thin to have a white inside
-    QList<int> rootsCut;           // roots with more white areas than points
+    QList<int> rootsCut;           // roots drawn with more white areas than points
+    QList<CharacterPicture::Region> closedAreas; // drawn black for them
 };
 
 // Fill points as the record holds them: each pixel's position in twips

@@ -139,8 +139,9 @@ std::vector<CharacterDecomposition> parseDecomposition(const QString &text, cons
         checkElements(entry, rule, name);
 
         entry.source = columns[5].trimmed();
-        if (entry.source != QLatin1String("rule") && entry.source != QLatin1String("override")
-            && entry.source != QLatin1String("fallback"))
+        static const QStringList sources{QStringLiteral("rule"), QStringLiteral("family"), QStringLiteral("override"),
+                                         QStringLiteral("fallback")};
+        if (!sources.contains(entry.source))
             fail(QStringLiteral("unknown source \"%1\"").arg(entry.source));
         entries.push_back(entry);
     }

@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTextStream>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -50,6 +51,7 @@ struct Options
     QString date;
     QStringList licences;
     QString contactSheet;
+    QString shownCharacters; // drawn on the sheet instead of a random choice
     quint32 seed = 0;
     bool partial = false;
     int threads = 2;
@@ -126,11 +128,22 @@ int run(const Options &options)
     // Every record shown by the window's own picture step, with the bitmap
     // read back from its file.
     // The contact sheet's characters, chosen now: only their pictures are kept.
-    QList<int> order(outcomes.size());
-    std::iota(order.begin(), order.end(), 0);
-    QRandomGenerator random(options.seed);
-    std::shuffle(order.begin(), order.end(), random);
-    order.resize(std::min<qsizetype>(order.size(), kContactSheetSize));
+    QList<int> order;
+    if (options.shownCharacters.isEmpty()) {
+        order.resize(outcomes.size());
+        std::iota(order.begin(), order.end(), 0);
+        QRandomGenerator random(options.seed);
+        std::shuffle(order.begin(), order.end(), random);
+        order.resize(std::min<qsizetype>(order.size(), kContactSheetSize));
+    } else {
+        for (const QChar c : options.shownCharacters) {
+            const auto found = std::find_if(outcomes.cbegin(), outcomes.cend(),
+                                            [&](const Outcome &o) { return o.data.record.character == QString(c); });
+            if (found == outcomes.cend())
+                throw InputError(options.decomposition, 0, QStringLiteral("%1 is not in the table (--show)").arg(c));
+            order.append(int(found - outcomes.cbegin()));
+        }
+    }
     QHash<int, RecordOnScreen> sampled;
 
     PictureStepReplay replay;
@@ -143,9 +156,10 @@ int run(const Options &options)
     }
     const qint64 checkedAt = clock.elapsed();
 
-    int faulty = 0, hidden = 0, roots = 0, fullyCovered = 0, thin = 0, cut = 0;
+    int faulty = 0, hidden = 0, roots = 0, whole = 0, thin = 0, cut = 0, closedAreas = 0, closedPixels = 0, largestClosed = 0;
     double worst = 1.0;
-    QString worstCharacter;
+    int mostOutside = 0;
+    QSet<QString> charactersClosed;
     QMap<QString, int> sourceCounts;
     for (const Outcome &outcome : outcomes) {
         const CharacterData &data = outcome.data;
@@ -157,14 +171,17 @@ int run(const Options &options)
         }
         thin += int(data.rootsWithoutInside.size());
         cut += int(data.rootsCut.size());
+        for (const CharacterPicture::Region &area : data.closedAreas) {
+            ++closedAreas;
+            closedPixels += area.size;
+            largestClosed = std::max(largestClosed, area.size);
+            charactersClosed.insert(data.record.character);
+        }
         for (const RootFillMeasure &m : outcome.measures) {
             ++roots;
-            const double share = m.inside ? double(m.covered) / m.inside : 1.0;
-            fullyCovered += share >= 1.0;
-            if (share < worst) {
-                worst = share;
-                worstCharacter = data.record.character;
-            }
+            whole += m.whole();
+            worst = std::min(worst, m.share());
+            mostOutside = std::max(mostOutside, m.outside + m.background);
         }
         if (!outcome.faults.isEmpty()) {
             ++faulty;
@@ -177,9 +194,13 @@ int run(const Options &options)
     for (auto it = sourceCounts.cbegin(); it != sourceCounts.cend(); ++it)
         out() << (it == sourceCounts.cbegin() ? "" : ", ") << it.key() << " " << it.value();
     out() << ")\n"
-          << "self-check: " << roots << " roots filled, " << fullyCovered << " blacken all of their inside, the least "
-          << QString::number(worst * 100, 'f', 1) << "% (" << worstCharacter << "); " << faulty << " characters with faults\n"
-          << "roots too thin for a white inside: " << thin << "; roots with more than nine areas: " << cut << "\n"
+          << "self-check: " << roots << " roots filled, " << roots - whole
+          << " below the threshold (every white pixel of the root's strokes blackened, none outside them); "
+          << "the least share " << QString::number(worst * 100, 'f', 1) << "%, the most pixels outside " << mostOutside << "; "
+          << faulty << " characters with faults\n"
+          << "roots too thin for a white inside: " << thin << "; roots with more areas than a picture has points: " << cut
+          << ", whose " << closedAreas << " smallest areas (" << charactersClosed.size() << " characters, " << closedPixels
+          << " pixels, the largest " << largestClosed << ") are drawn black\n"
           << "characters with a short code not shown: " << hidden << "\n"
           << "time: made " << madeAt << " ms, written and checked " << checkedAt << " ms\n";
     out().flush();
@@ -190,7 +211,10 @@ int run(const Options &options)
             sample.append({sampled.value(i), outcomes[i].data.codes.line});
         if (!drawContactSheet(sample, 5).save(options.contactSheet))
             throw InputError(options.contactSheet, 0, QStringLiteral("cannot write the contact sheet"));
-        out() << "contact sheet: " << options.contactSheet << " (seed " << options.seed << ")\n";
+        out() << "contact sheet: " << options.contactSheet;
+        if (options.shownCharacters.isEmpty())
+            out() << " (seed " << options.seed << ")";
+        out() << "\n";
     }
     if (faulty > 0)
         throw InputError(options.dataFolder, 0, QStringLiteral("left unchanged: the self-check failed for %1 characters").arg(faulty));
@@ -220,9 +244,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption licence(QStringLiteral("licence"), QStringLiteral("Licence text to ship (repeatable)."), QStringLiteral("file"));
     const QCommandLineOption sheet(QStringLiteral("contact-sheet"), QStringLiteral("PNG of 100 random characters."), QStringLiteral("file"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed for the contact sheet's choice."), QStringLiteral("number"));
+    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Characters to draw on the contact sheet instead of a random choice."), QStringLiteral("characters"));
     const QCommandLineOption partial(QStringLiteral("partial"), QStringLiteral("Accept a table without every character."));
     const QCommandLineOption threads(QStringLiteral("threads"), QStringLiteral("Worker threads (default 2)."), QStringLiteral("count"), QStringLiteral("2"));
-    parser.addOptions({decomposition, outlines, data, wubi, stroke, date, licence, sheet, seed, partial, threads});
+    parser.addOptions({decomposition, outlines, data, wubi, stroke, date, licence, sheet, seed, show, partial, threads});
     parser.process(app);
 
     Options options;
@@ -234,6 +259,7 @@ int main(int argc, char *argv[])
     options.date = parser.value(date);
     options.licences = parser.values(licence);
     options.contactSheet = parser.value(sheet);
+    options.shownCharacters = parser.value(show);
     options.seed = parser.isSet(seed) ? parser.value(seed).toUInt() : QRandomGenerator::system()->generate();
     options.partial = parser.isSet(partial);
     options.threads = std::max(1, parser.value(threads).toInt());

@@ -162,9 +162,10 @@ QStringList checkAgainstStrokes(const CharacterData &data, const RecordOnScreen 
             measures->append(m);
         if (m.background > 0)
             faults << QStringLiteral("root %1 blackens %2 background pixels").arg(e + 1).arg(m.background);
-        if (m.covered < 0.9 * m.inside)
-            faults << QStringLiteral("root %1 blackens %2 of the %3 pixels inside its strokes").arg(e + 1).arg(m.covered).arg(m.inside);
-        if (m.outside > 0.05 * (m.covered + m.outside))
+        if (m.covered < m.inside)
+            faults << QStringLiteral("root %1 blackens %2 of the %3 pixels inside its strokes (%4%)")
+                          .arg(e + 1).arg(m.covered).arg(m.inside).arg(m.share() * 100, 0, 'f', 1);
+        if (m.outside > 0)
             faults << QStringLiteral("root %1 blackens %2 pixels of other strokes").arg(e + 1).arg(m.outside);
     }
     return faults;

@@ -212,7 +212,7 @@ int main(int argc, char **argv)
         const QStringList pinyinTexts = pinyinTableTexts(g.characters);
 
         QStringList problems = checkStrokeTables(strokeTexts, gb2312::characters());
-        problems += checkOrderOfUse(strokeTexts, g.useWeights, gb2312::characters());
+        problems += checkCandidateOrder(strokeTexts, g.useWeights, gb2312::characters());
         problems += checkPinyinTables(pinyinTexts, gb2312::characters());
         const QStringList syllables = syllableList(pinyinTexts, &problems);
         if (!problems.isEmpty()) {

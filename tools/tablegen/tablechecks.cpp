@@ -90,8 +90,8 @@ QStringList checkStrokeTables(const QStringList &texts, const QList<QChar> &char
     return problems;
 }
 
-QStringList checkOrderOfUse(const QStringList &strokeTexts, const QHash<QChar, int> &useWeights,
-                            const QList<QChar> &characters)
+QStringList checkCandidateOrder(const QStringList &strokeTexts, const QHash<QChar, int> &useWeights,
+                                const QList<QChar> &characters)
 {
     QStringList problems;
     const QHash<QChar, int> order = orderOf(characters);
@@ -102,13 +102,11 @@ QStringList checkOrderOfUse(const QStringList &strokeTexts, const QHash<QChar, i
         for (qsizetype r = 0; (r + 1) * kStrokeRow <= text.size(); ++r) {
             const QChar c = text[r * kStrokeRow];
             const QString code = text.mid(r * kStrokeRow + 1, 5);
-            if (code == lastCode) {
-                const int weight = useWeights.value(c);
-                const int lastWeight = useWeights.value(last);
-                if (weight > lastWeight || (weight == lastWeight && order.value(c) <= order.value(last)))
-                    problems << where(t, r, QStringLiteral("stroke")) + QStringLiteral(": %1 (used %2) after %3 (used %4)")
-                                    .arg(c).arg(weight).arg(last).arg(lastWeight);
-            }
+            if (code == lastCode
+                && candidateRank(order.value(c), useWeights.value(c))
+                       <= candidateRank(order.value(last), useWeights.value(last)))
+                problems << where(t, r, QStringLiteral("stroke")) + QStringLiteral(": %1 (used %2) after %3 (used %4)")
+                                .arg(c).arg(useWeights.value(c)).arg(last).arg(useWeights.value(last));
             lastCode = code;
             last = c;
         }

@@ -1,6 +1,8 @@
 #include "tools/tablegen/tablereport.h"
 
+#include "tools/common/gb2312.h"
 #include "tools/tablegen/pinyinfield.h"
+#include "tools/tablegen/tabletexts.h"
 
 #include <QMap>
 #include <QSet>
@@ -131,14 +133,15 @@ QStringList changes(const QHash<QChar, QString> &before, const QHash<QChar, QStr
     return sorted.values();
 }
 
-// Codes where a character stands after one used less (ties are not
-// counted: both orders keep them in code order).
+// Codes where a character stands before one it should follow by
+// candidateRank.
 int outOfOrder(const PreviousTables &tables, const QHash<QChar, int> &weights)
 {
+    const auto rank = [&](QChar c) { return candidateRank(gb2312::indexOf(c), weights.value(c)); };
     int codes = 0;
     for (const QList<QChar> &candidates : tables.candidates) {
         for (qsizetype i = 1; i < candidates.size(); ++i) {
-            if (weights.value(candidates[i]) > weights.value(candidates[i - 1])) {
+            if (rank(candidates[i]) < rank(candidates[i - 1])) {
                 ++codes;
                 break;
             }
@@ -185,7 +188,7 @@ QString formatComparison(const ReportInputs &in)
     int shared = 0;
     for (const QList<QChar> &candidates : in.after.candidates)
         shared += candidates.size() > 1;
-    out << "  codes of two characters or more: " << shared << "; not in order of use: " << outOfOrder(in.before, in.useWeights)
+    out << "  codes of two characters or more: " << shared << "; not in candidate order: " << outOfOrder(in.before, in.useWeights)
         << " -> " << outOfOrder(in.after, in.useWeights) << "\n";
     int firstChanged = 0;
     for (auto it = in.after.candidates.begin(); it != in.after.candidates.end(); ++it) {

@@ -1,6 +1,7 @@
 #include "tools/tablegen/tabletexts.h"
 
 #include "lookup/pinyinkey.h"
+#include "tools/common/gb2312.h"
 #include "tools/tablegen/pinyinfield.h"
 
 #include <algorithm>
@@ -19,12 +20,20 @@ int pinyinTableOf(QChar letter)
     return table ? *table + 1 : 0;
 }
 
+CandidateRank candidateRank(int codeOrder, int useWeight)
+{
+    // The finder's help promises 峰 first for its example, before the
+    // rarer level 2 characters whatever their use (峰 刿 峁 峤 峥 嵛).
+    const bool level2 = codeOrder >= gb2312::kLevel1Count;
+    return CandidateRank{level2, level2 ? 0 : -useWeight, codeOrder};
+}
+
 QStringList strokeTableTexts(QList<TableCharacter> characters)
 {
     std::sort(characters.begin(), characters.end(), [](const TableCharacter &a, const TableCharacter &b) {
         if (a.strokeCode != b.strokeCode)
             return a.strokeCode < b.strokeCode;
-        return a.useWeight != b.useWeight ? a.useWeight > b.useWeight : a.codeOrder < b.codeOrder;
+        return candidateRank(a.codeOrder, a.useWeight) < candidateRank(b.codeOrder, b.useWeight);
     });
     QStringList texts(kTableCount);
     for (const TableCharacter &c : characters) {
