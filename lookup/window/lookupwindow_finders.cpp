@@ -34,7 +34,7 @@ const QString kFound = QStringLiteral("1");
 
 void LookupWindow::loadTables()
 {
-    const TableTexts tables = m_services.tables ? *m_services.tables : builtInTableTexts();
+    const TableTexts tables = m_services.tables ? *m_services.tables : loadEmbeddedTables();
     for (int k = 0; k < TableTexts::kCount; ++k) {
         m_strokeTables[k]->setTextQuietly(tables.stroke[k]);
         m_pinyinTables[k]->setTextQuietly(tables.pinyin[k]);
