@@ -1,11 +1,10 @@
 #include "lookup/programicon.h"
 
-#include "lookup/carriedpictures.h"
-
+#include <QImage>
 #include <QPixmap>
 
 const QIcon &programIcon()
 {
-    static const QIcon icon(QPixmap::fromImage(imageOf(kProgramIconPicture)));
+    static const QIcon icon(QPixmap::fromImage(QImage(QStringLiteral(":/pictures/icon.png"), "PNG")));
     return icon;
 }

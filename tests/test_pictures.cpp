@@ -1,4 +1,3 @@
-#include "lookup/carriedpictures.h"
 #include "lookup/handpointer.h"
 #include "lookup/identificationkey.h"
 #include "lookup/programicon.h"
@@ -88,22 +87,22 @@ private slots:
         QCOMPARE(QFile(path).size(), bmpBytes);
     }
 
-    // The icon and the hand pointer are carried as the pixels of their
-    // picture files.
-    void carriedPicturesAreTheirFiles_data()
+    // The icon and the hand pointer that the windows show are the pixels of
+    // their picture files.
+    void shownPicturesAreTheirFiles_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QImage>("carried");
-        QTest::newRow("icon") << "icon.png" << imageOf(kProgramIconPicture);
-        QTest::newRow("hand pointer") << "handpointer.png" << imageOf(kHandPointerPicture);
+        QTest::addColumn<QImage>("shown");
+        QTest::newRow("icon") << "icon.png" << programIcon().pixmap(32, 32).toImage();
+        QTest::newRow("hand pointer") << "handpointer.png" << handPointerPicture().toImage();
     }
-    void carriedPicturesAreTheirFiles()
+    void shownPicturesAreTheirFiles()
     {
         QFETCH(QString, name);
-        QFETCH(QImage, carried);
+        QFETCH(QImage, shown);
         const QImage file(QStringLiteral(LORVANE_SOURCE_DIR "/resources/pictures/") + name);
-        QCOMPARE(carried.size(), QSize(32, 32));
-        QCOMPARE(carried, file.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(shown.size(), QSize(32, 32));
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), file.convertToFormat(QImage::Format_ARGB32));
     }
 
     // The program's own reader gives what the toolkit's reader gives, for
