@@ -71,7 +71,7 @@ private slots:
     {
         QFETCH(QImage::Format, format);
         LookupWindowFixture f(smallDictionary());
-        const QImage picture = readBmp(QStringLiteral(":/pictures/background.bmp"));
+        const QImage picture = readBmp(QStringLiteral(LORVANE_SOURCE_DIR "/tests/data/background.bmp"));
         QCOMPARE(picture.size(), QSize(614, 339));
         QImage painted(f.window().size(), format);
         painted.fill(Qt::magenta);

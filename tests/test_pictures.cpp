@@ -66,7 +66,6 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<qint64>("bmpBytes");
-        QTest::newRow("background") << "background.bmp" << QSize(614, 339) << qint64(625170);
         QTest::newRow("ask the author") << "asktheauthor.bmp" << QSize(386, 33) << qint64(38334);
         QTest::newRow("banner") << "banner.bmp" << QSize(411, 76) << qint64(93990);
         for (int i = 0; i < kIdentificationKeyCount; ++i) {
@@ -112,8 +111,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("wholeData"); // false: the toolkit leaves rows unread
-        const QStringList embedded = {"background.bmp", "asktheauthor.bmp", "banner.bmp", "idkey-00.bmp",
-                                      "idkey-13.bmp"};
+        const QStringList embedded = {"asktheauthor.bmp", "banner.bmp", "idkey-00.bmp", "idkey-13.bmp"};
         for (const QString &name : embedded) {
             QFile file(QStringLiteral(":/pictures/") + name);
             QVERIFY(file.open(QIODevice::ReadOnly));
