@@ -1,4 +1,4 @@
-#include "lookup/programicon.h"
+#include "common/programicon.h"
 #include "lookup/window/lookupwindow.h"
 #include "platform/linkopener.h"
 #include "platform/programfolder.h"

@@ -1,6 +1,6 @@
 // The main window as it opens: layout, first state, focus order, start-up
 // without a dictionary, links and the About button.
-#include "lookup/handpointer.h"
+#include "common/handpointer.h"
 #include "lookup/rootpicture.h"
 #include "platform/picturereader.h"
 #include "platform/simplecombobox.h"

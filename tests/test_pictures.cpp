@@ -1,6 +1,6 @@
-#include "lookup/handpointer.h"
+#include "common/handpointer.h"
+#include "common/programicon.h"
 #include "lookup/identificationkey.h"
-#include "lookup/programicon.h"
 #include "platform/picturereader.h"
 #include "support/fifoguard.h"
 

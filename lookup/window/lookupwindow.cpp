@@ -1,11 +1,11 @@
 // The main window: its frame, start-up, focus order and background.
 #include "lookup/window/lookupwindow.h"
 
+#include "common/handpointer.h"
+#include "common/twips.h"
 #include "lookup/flatpicture.h"
-#include "lookup/handpointer.h"
 #include "lookup/rootpicture.h"
 #include "lookup/strokecode.h"
-#include "lookup/twips.h"
 #include "platform/applicationfontscope.h"
 #include "platform/clickablelabel.h"
 #include "platform/labelsizing.h"

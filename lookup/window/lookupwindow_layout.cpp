@@ -2,10 +2,10 @@
 // fonts and colours. Places are given in twips, as the layout was drawn.
 #include "lookup/window/lookupwindow.h"
 
-#include "lookup/handpointer.h"
+#include "common/handpointer.h"
+#include "common/siteaddresses.h"
+#include "common/twips.h"
 #include "lookup/rootpicture.h"
-#include "lookup/siteaddresses.h"
-#include "lookup/twips.h"
 #include "platform/picturereader.h"
 #include "platform/clickablelabel.h"
 #include "platform/labelsizing.h"

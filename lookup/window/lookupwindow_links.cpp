@@ -1,7 +1,7 @@
 // The main window's two link labels.
 #include "lookup/window/lookupwindow.h"
 
-#include "lookup/siteaddresses.h"
+#include "common/siteaddresses.h"
 #include "platform/linkopener.h"
 
 void LookupWindow::openHomePage()

@@ -1,4 +1,4 @@
-#include "lookup/handpointer.h"
+#include "common/handpointer.h"
 
 #include <QImage>
 

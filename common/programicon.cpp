@@ -1,4 +1,4 @@
-#include "lookup/programicon.h"
+#include "common/programicon.h"
 
 #include <QImage>
 #include <QPixmap>
