@@ -105,7 +105,7 @@ private slots:
     }
 
     // The program's own reader gives what the toolkit's reader gives, for
-    // every picture the program carries and for plain, unusual and damaged
+    // every picture the program embeds and for plain, unusual and damaged
     // files alike (those it leaves to the toolkit).
     void bmpReaderMatchesToolkit_data()
     {
