@@ -1,11 +1,10 @@
-#include "lookup/programicon.h"
+#include "common/programicon.h"
 #include "lookup/window/lookupwindow.h"
 #include "platform/linkopener.h"
 #include "platform/programfolder.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
-#include <QThreadPool>
 
 int main(int argc, char *argv[])
 {
@@ -20,10 +19,6 @@ int main(int argc, char *argv[])
         return 0;
 
     QApplication app(argc, argv);
-    // The toolkit hands large gradient fills (the scroll bars' grooves) to
-    // worker threads, one per processor, started at the first paint. One
-    // worker paints the same pixels without starting the others.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setWindowIcon(programIcon());
 
     DesktopLinkOpener linkOpener;

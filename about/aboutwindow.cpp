@@ -1,14 +1,14 @@
 #include "about/aboutwindow.h"
 
-#include "lookup/handpointer.h"
-#include "lookup/programicon.h"
-#include "lookup/siteaddresses.h"
+#include "common/handpointer.h"
+#include "common/programicon.h"
+#include "common/siteaddresses.h"
+#include "common/twips.h"
 #include "platform/picturereader.h"
 #include "platform/clickablelabel.h"
 #include "platform/linkopener.h"
 #include "platform/songfont.h"
 #include "platform/windowplacement.h"
-#include "lookup/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookup/twips.h"
+#include "common/twips.h"
 
 #include <QImage>
 #include <QRgb>

@@ -1,23 +1,26 @@
 #include "lookup/tables.h"
 
-#include "lookup/builtintables.h"
+#include <QFile>
 
 namespace {
 
-QString constantText(std::u16string_view text)
+QString readTable(const QString &path)
 {
-    return QString::fromRawData(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace
 
-TableTexts builtInTableTexts()
+TableTexts loadEmbeddedTables()
 {
-    static_assert(TableTexts::kCount == builtintables::kTableCount);
     TableTexts tables;
     for (int k = 0; k < TableTexts::kCount; ++k) {
-        tables.stroke[k] = constantText(builtintables::kStrokeTables[k]);
-        tables.pinyin[k] = constantText(builtintables::kPinyinTables[k]);
+        const QString number = QString::number(k + 1);
+        tables.stroke[k] = readTable(QStringLiteral(":/tables/stroke-") + number + QStringLiteral(".txt"));
+        tables.pinyin[k] = readTable(QStringLiteral(":/tables/pinyin-") + number + QStringLiteral(".txt"));
     }
     return tables;
 }

@@ -21,6 +21,6 @@ struct TableTexts
     std::array<QString, kCount> pinyin;
 };
 
-// The ten tables the program carries (lookup/builtintables.h). The texts
-// refer to the program's own constant data: nothing is read or copied.
-TableTexts builtInTableTexts();
+// The ten tables embedded in the program (resources/tables: stroke-1.txt …
+// stroke-5.txt, pinyin-1.txt … pinyin-5.txt, UTF-8).
+TableTexts loadEmbeddedTables();

@@ -7,7 +7,7 @@
 // them reads a file: the format is known.
 
 // Reads a BMP picture (a file or an embedded resource). Uncompressed
-// pictures of 24 bits or 1 bit a pixel, the kinds the program carries, are
+// pictures of 24 bits or 1 bit a pixel, the kinds the program embeds, are
 // copied straight into the image, several times faster than the toolkit's
 // general reader, which reads every other BMP. The image is the one the
 // toolkit's reader gives: RGB32 for 24 bits, Mono with the picture's colour

@@ -1,5 +1,5 @@
 #include "about/aboutwindow.h"
-#include "lookup/siteaddresses.h"
+#include "common/siteaddresses.h"
 #include "support/modalwindow.h"
 #include "support/recordinglinkopener.h"
 

@@ -1,6 +1,6 @@
 // Closing the main window: the dictionary closes, the run counter advances,
 // the exit page opens when the count calls for it, and the process ends.
-#include "lookup/siteaddresses.h"
+#include "common/siteaddresses.h"
 #include "support/lookupwindowfixture.h"
 
 #include <QFile>

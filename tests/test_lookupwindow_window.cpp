@@ -1,6 +1,6 @@
 // The main window as it opens: layout, first state, focus order, start-up
 // without a dictionary, links and the About button.
-#include "lookup/handpointer.h"
+#include "common/handpointer.h"
 #include "lookup/rootpicture.h"
 #include "platform/picturereader.h"
 #include "platform/simplecombobox.h"
@@ -72,7 +72,7 @@ private slots:
     {
         QFETCH(QImage::Format, format);
         LookupWindowFixture f(smallDictionary());
-        const QImage picture = readBmp(QStringLiteral(":/pictures/background.bmp"));
+        const QImage picture = readBmp(QStringLiteral(LORVANE_SOURCE_DIR "/tests/data/background.bmp"));
         QCOMPARE(picture.size(), QSize(614, 339));
         QImage painted(f.window().size(), format);
         painted.fill(Qt::magenta);

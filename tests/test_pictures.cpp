@@ -1,7 +1,6 @@
-#include "lookup/carriedpictures.h"
-#include "lookup/handpointer.h"
+#include "common/handpointer.h"
+#include "common/programicon.h"
 #include "lookup/identificationkey.h"
-#include "lookup/programicon.h"
 #include "platform/picturereader.h"
 #include "support/fifoguard.h"
 
@@ -67,7 +66,6 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<qint64>("bmpBytes");
-        QTest::newRow("background") << "background.bmp" << QSize(614, 339) << qint64(625170);
         QTest::newRow("ask the author") << "asktheauthor.bmp" << QSize(386, 33) << qint64(38334);
         QTest::newRow("banner") << "banner.bmp" << QSize(411, 76) << qint64(93990);
         for (int i = 0; i < kIdentificationKeyCount; ++i) {
@@ -88,33 +86,32 @@ private slots:
         QCOMPARE(QFile(path).size(), bmpBytes);
     }
 
-    // The icon and the hand pointer are carried as the pixels of their
-    // picture files.
-    void carriedPicturesAreTheirFiles_data()
+    // The icon and the hand pointer that the windows show are the pixels of
+    // their picture files.
+    void shownPicturesAreTheirFiles_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QImage>("carried");
-        QTest::newRow("icon") << "icon.png" << imageOf(kProgramIconPicture);
-        QTest::newRow("hand pointer") << "handpointer.png" << imageOf(kHandPointerPicture);
+        QTest::addColumn<QImage>("shown");
+        QTest::newRow("icon") << "icon.png" << programIcon().pixmap(32, 32).toImage();
+        QTest::newRow("hand pointer") << "handpointer.png" << handPointerPicture().toImage();
     }
-    void carriedPicturesAreTheirFiles()
+    void shownPicturesAreTheirFiles()
     {
         QFETCH(QString, name);
-        QFETCH(QImage, carried);
+        QFETCH(QImage, shown);
         const QImage file(QStringLiteral(LORVANE_SOURCE_DIR "/resources/pictures/") + name);
-        QCOMPARE(carried.size(), QSize(32, 32));
-        QCOMPARE(carried, file.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(shown.size(), QSize(32, 32));
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), file.convertToFormat(QImage::Format_ARGB32));
     }
 
     // The program's own reader gives what the toolkit's reader gives, for
-    // every picture the program carries and for plain, unusual and damaged
+    // every picture the program embeds and for plain, unusual and damaged
     // files alike (those it leaves to the toolkit).
     void bmpReaderMatchesToolkit_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("wholeData"); // false: the toolkit leaves rows unread
-        const QStringList embedded = {"background.bmp", "asktheauthor.bmp", "banner.bmp", "idkey-00.bmp",
-                                      "idkey-13.bmp"};
+        const QStringList embedded = {"asktheauthor.bmp", "banner.bmp", "idkey-00.bmp", "idkey-13.bmp"};
         for (const QString &name : embedded) {
             QFile file(QStringLiteral(":/pictures/") + name);
             QVERIFY(file.open(QIODevice::ReadOnly));

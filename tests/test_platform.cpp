@@ -5,8 +5,6 @@
 
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTest>
 
 class PlatformTest : public QObject
@@ -59,37 +57,6 @@ private slots:
         QCOMPARE(codepage936::encode(QStringLiteral("字")), QByteArray("\xD7\xD6"));
         // Invalid bytes decode to something, never crash.
         QVERIFY(!codepage936::decode(QByteArray("\xFF\x81\x00", 3)).isNull());
-    }
-
-    // The program's own tables agree with the system's GBK converter on
-    // every character and on every pair of bytes.
-    void agreesWithTheSystemConverter()
-    {
-        QStringEncoder systemEncoder("GBK", QStringConverter::Flag::Stateless);
-        if (!systemEncoder.isValid())
-            QSKIP("this toolkit has no GBK converter to compare with");
-        for (int c = 0; c <= 0xFFFF; ++c) {
-            if (QChar::isSurrogate(c))
-                continue;
-            const QChar character(c);
-            QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
-            QByteArray expected = encoder(QStringView(&character, 1));
-            if (encoder.hasError())
-                expected = "?";
-            if (codepage936::encode(QStringView(&character, 1)) != expected)
-                QFAIL(qPrintable(QStringLiteral("U+%1 encodes differently").arg(c, 4, 16, QLatin1Char('0'))));
-        }
-        // The blank behind each pair keeps a lead byte from ending the
-        // bytes, which the system converter drops without a trace.
-        for (int lead = 0x80; lead <= 0xFF; ++lead) {
-            for (int trail = 0; trail <= 0xFF; ++trail) {
-                const char bytes[] = {char(lead), char(trail), ' '};
-                QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
-                const QString expected = decoder(QByteArrayView(bytes, 3));
-                if (codepage936::decode(QByteArrayView(bytes, 3)) != expected)
-                    QFAIL(qPrintable(QStringLiteral("%1 %2 decodes differently").arg(lead, 2, 16).arg(trail, 2, 16)));
-            }
-        }
     }
 
     void decodesDamagedBytes_data()

@@ -7,11 +7,11 @@
 
 namespace {
 
-// The tables as the program carries them.
+// The tables as the program embeds them.
 QStringList tables(const QString &kind)
 {
-    const TableTexts carried = builtInTableTexts();
-    const auto &texts = kind == QLatin1String("stroke") ? carried.stroke : carried.pinyin;
+    const TableTexts embedded = loadEmbeddedTables();
+    const auto &texts = kind == QLatin1String("stroke") ? embedded.stroke : embedded.pinyin;
     return QStringList(texts.begin(), texts.end());
 }
 
@@ -33,18 +33,18 @@ class TablesDataTest : public QObject
 {
     Q_OBJECT
 private slots:
-    // The program carries each table file as it stands, one character a
+    // The program embeds each table file as it stands, one character a
     // position.
-    void carriedTablesAreTheTableFiles()
+    void embeddedTablesAreTheTableFiles()
     {
         for (const char *kind : {"stroke", "pinyin"}) {
-            const QStringList carried = tables(QLatin1String(kind));
+            const QStringList embedded = tables(QLatin1String(kind));
             for (int k = 1; k <= 5; ++k) {
                 QFile file(QStringLiteral(LORVANE_SOURCE_DIR "/resources/tables/%1-%2.txt")
                                .arg(QLatin1String(kind))
                                .arg(k));
                 QVERIFY(file.open(QIODevice::ReadOnly));
-                QCOMPARE(carried[k - 1], QString::fromUtf8(file.readAll()));
+                QCOMPARE(embedded[k - 1], QString::fromUtf8(file.readAll()));
             }
         }
     }

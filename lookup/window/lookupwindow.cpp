@@ -2,12 +2,12 @@
 // exit with its run counter and page.
 #include "lookup/window/lookupwindow.h"
 
+#include "common/handpointer.h"
+#include "common/siteaddresses.h"
+#include "common/twips.h"
 #include "lookup/flatpicture.h"
-#include "lookup/handpointer.h"
 #include "lookup/rootpicture.h"
 #include "lookup/runcounter.h"
-#include "lookup/siteaddresses.h"
-#include "lookup/twips.h"
 #include "platform/clickablelabel.h"
 #include "platform/labelsizing.h"
 #include "platform/linkopener.h"
@@ -37,7 +37,7 @@ LookupWindow::LookupWindow(const LookupWindowServices &services, QWidget *parent
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services),
-      m_finders(services.tables ? *services.tables : builtInTableTexts())
+      m_finders(services.tables ? *services.tables : loadEmbeddedTables())
 {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral(" Lorvane 2.8"));

@@ -1,10 +1,16 @@
-// Draws the program's pictures into a folder:
-//   picturegen <output folder>
-// Deterministic for a given set of installed fonts; rerunning overwrites.
+// Draws the program's pictures:
+//   picturegen <pictures folder> <background picture> <background source>
+// The embedded pictures go into the folder; the window background, which the
+// program draws from its rectangles, goes to the source file that lists
+// them, and as a picture to the given file, for the test that compares the
+// two. Deterministic for a given set of installed fonts; rerunning
+// overwrites.
 
 #include "drawing.h"
+#include "flatpicturesource.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTextStream>
@@ -13,10 +19,18 @@
 
 namespace {
 
-bool save(const QImage &image, const QDir &folder, const QString &name, const char *format)
+bool save(const QImage &image, const QString &path, const char *format)
 {
-    const QString path = folder.filePath(name);
     if (image.save(path, format))
+        return true;
+    QTextStream(stderr) << "picturegen: cannot write " << path << "\n";
+    return false;
+}
+
+bool write(const QByteArray &text, const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush())
         return true;
     QTextStream(stderr) << "picturegen: cannot write " << path << "\n";
     return false;
@@ -28,8 +42,8 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() != 2) {
-        QTextStream(stderr) << "usage: picturegen <output folder>\n";
+    if (arguments.size() != 4) {
+        QTextStream(stderr) << "usage: picturegen <pictures folder> <background picture> <background source>\n";
         return 2;
     }
     const QDir folder(arguments.at(1));
@@ -42,11 +56,18 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    bool ok = save(drawBackground(), folder, QStringLiteral("background.bmp"), "BMP")
-              && save(drawProgramIcon(), folder, QStringLiteral("icon.png"), "PNG")
-              && save(drawHandPointer(), folder, QStringLiteral("handpointer.png"), "PNG")
-              && save(drawAskTheAuthor(), folder, QStringLiteral("asktheauthor.bmp"), "BMP")
-              && save(drawAboutBanner(), folder, QStringLiteral("banner.bmp"), "BMP");
+    const QImage background = drawBackground();
+    const QByteArray backgroundSource = picturegen::flatPictureSource(background, "backgroundPicture");
+    if (backgroundSource.isEmpty()) {
+        QTextStream(stderr) << "picturegen: the background's rectangles do not draw it back\n";
+        return 1;
+    }
+
+    bool ok = save(background, arguments.at(2), "BMP") && write(backgroundSource, arguments.at(3))
+              && save(drawProgramIcon(), folder.filePath(QStringLiteral("icon.png")), "PNG")
+              && save(drawHandPointer(), folder.filePath(QStringLiteral("handpointer.png")), "PNG")
+              && save(drawAskTheAuthor(), folder.filePath(QStringLiteral("asktheauthor.bmp")), "BMP")
+              && save(drawAboutBanner(), folder.filePath(QStringLiteral("banner.bmp")), "BMP");
     for (int i = 0; ok && i < 16; ++i) {
         const QString path =
             folder.filePath(QStringLiteral("idkey-%1.bmp").arg(i, 2, 10, QLatin1Char('0')));

@@ -6,7 +6,7 @@
 // The program's one custom mouse pointer: a pointing hand, hot spot (5, 0).
 QCursor handPointer();
 
-// The pointer's picture, 32 x 32.
+// The pointer's picture, 32 x 32, read from the resources.
 QPixmap handPointerPicture();
 
 // The pointer made from its picture (the standard pointing hand when the

@@ -1,10 +1,10 @@
-#include "lookup/handpointer.h"
+#include "common/handpointer.h"
 
-#include "lookup/carriedpictures.h"
+#include <QImage>
 
 QPixmap handPointerPicture()
 {
-    return QPixmap::fromImage(imageOf(kHandPointerPicture));
+    return QPixmap::fromImage(QImage(QStringLiteral(":/pictures/handpointer.png"), "PNG"));
 }
 
 QCursor handPointer(const QPixmap &picture)

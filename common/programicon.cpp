@@ -1,0 +1,10 @@
+#include "common/programicon.h"
+
+#include <QImage>
+#include <QPixmap>
+
+const QIcon &programIcon()
+{
+    static const QIcon icon(QPixmap::fromImage(QImage(QStringLiteral(":/pictures/icon.png"), "PNG")));
+    return icon;
+}
