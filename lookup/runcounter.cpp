@@ -28,9 +28,10 @@ constexpr double kLargestCount = 9007199254740992.0;
 
 constexpr int kSignificantDigits = 15;
 
-// The count in plain decimal digits, never with an exponent: at most 15
-// significant digits, a full stop and the fraction only when there is one.
-// From 1e15 on no fraction fits in those digits, so the count is whole.
+// The count in plain decimal digits, never with an exponent: the whole part
+// with all its digits, then a full stop and the fraction only when there is
+// one, cut to 15 significant digits in all. From 1e15 on no fraction fits in
+// those digits, so the count is whole.
 QString countText(double count)
 {
     const double kept = std::min(count, kLargestCount); // also takes infinity

@@ -26,8 +26,10 @@ QString firstItem(const QString &line);
 
 // The count that follows the text of an item: the item's number plus one,
 // 101 for a negative number. Written in plain decimal digits, never with an
-// exponent: at most 15 significant digits, a full stop and a fraction only
-// when there is one (a count of 1e15 or more is whole, rounded to it).
+// exponent: a whole count with all its digits, up to the 16 of 2^53; a
+// fraction only when there is one, after a full stop, cut so that the count
+// keeps at most 15 significant digits in all (a count of 1e15 or more is
+// whole, rounded to it).
 //
 // The count stops at 9007199254740992 (2^53), the last number up to which
 // every whole number is exact in a double: a larger number in the file (a
