@@ -15,8 +15,10 @@ namespace runcounter {
 // The count is written through a temporary file renamed over ji.txt, or in
 // place where the folder takes no new file but ji.txt can be written; when
 // neither can be done the count is not kept. A ji.txt that cannot be read
-// (no permission, or a FIFO or a folder in its place, never waited on) counts
-// as empty text and is left exactly as it is.
+// (no permission, or a FIFO or a folder in its place, never waited on, or a
+// symbolic link, dangling or not, never followed) counts as empty text and is
+// left exactly as it is. Temporary files that an earlier exit cut short left
+// beside ji.txt are removed.
 QString advance(const QString &programFolder);
 
 // The first item of a line as the counter reads it: leading blanks skipped,
