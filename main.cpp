@@ -27,8 +27,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(programIcon());
 
     DesktopLinkOpener linkOpener;
-    // Held open for the whole run: files beside the program may be reached
-    // through it.
+    // Held open for the whole run: files beside the program are reached
+    // through it, even after the folder is moved or renamed.
     const ProgramFolder programFolder = ProgramFolder::ofThisProcess();
     MainWindowServices services;
     services.programFolder = programFolder.path();
