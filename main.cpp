@@ -3,6 +3,7 @@
 #include "platform/linkopener.h"
 #include "platform/programfolder.h"
 #include "platform/singleinstance.h"
+#include "platform/terminationsignals.h"
 
 #include <QApplication>
 #include <QThreadPool>
@@ -33,7 +34,12 @@ int main(int argc, char *argv[])
     MainWindowServices services;
     services.programFolder = programFolder.path();
     services.linkOpener = &linkOpener;
+    // Listening before the window loads: from then on a logout, a shutdown
+    // or a lost session closes the window as its close button does, and the
+    // exit runs as usual.
+    const TerminationSignals endRequests;
     LookupWindow window(services);
+    QObject::connect(&endRequests, &TerminationSignals::received, &window, &QWidget::close);
     window.show();
     return app.exec();
 }

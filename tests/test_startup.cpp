@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
@@ -182,6 +183,51 @@ private slots:
         for (const QByteArray &path : {dictionary, program})
             ::unlink(path.constData());
         ::rmdir(folder.constData());
+    }
+
+    // A logout or a shutdown (SIGTERM) or a lost session (SIGHUP) ends the
+    // program through its usual exit: the count moves on, in the folder
+    // where the program now is, and the process ends normally.
+    void endedBySignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("folderRenamed");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGTERM, folder renamed while running") << int(SIGTERM) << true;
+    }
+    void endedBySignal()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, folderRenamed);
+        QTemporaryDir runtime, root;
+        const QString folder = root.filePath(QStringLiteral("program"));
+        const QString moved = root.filePath(QStringLiteral("moved"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString built = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lorvane"));
+        if (!QFile::copy(built, folder + QStringLiteral("/lorvane")))
+            QSKIP("the program is not built");
+        QFile counter(folder + QStringLiteral("/ji.txt"));
+        QVERIFY(counter.open(QIODevice::WriteOnly));
+        counter.write("30\r\n");
+        counter.close();
+
+        QProcess run;
+        run.setProcessEnvironment(environmentFor(runtime));
+        run.start(folder + QStringLiteral("/lorvane"), {});
+        QVERIFY(run.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + QStringLiteral("/wwbb11.dat")), 10000);
+        if (folderRenamed)
+            QVERIFY(QDir().rename(folder, moved));
+        ::kill(pid_t(run.processId()), signal);
+        QVERIFY(run.waitForFinished(10000));
+
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QFile kept((folderRenamed ? moved : folder) + QStringLiteral("/ji.txt"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("31\r\n"));
+        QCOMPARE(run.readAllStandardError(), QByteArray());
     }
 
     // Even when the folder for the single-instance lock is open to others,
