@@ -4,15 +4,16 @@
 #include "platform/programfolder.h"
 #include "platform/singleinstance.h"
 #include "platform/terminationsignals.h"
+#include "platform/toolkitmessages.h"
 
 #include <QApplication>
 #include <QThreadPool>
 
 int main(int argc, char *argv[])
 {
-    // The program reports nothing of its own; neither does the toolkit
-    // (for example when no browser takes an address).
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // The program reports nothing of its own, and the toolkit only what is
+    // critical, or why the program cannot start.
+    toolkitmessages::install();
 
     // A second copy ends here, silently, before any window or any file of
     // the program folder.
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
         return 0;
 
     QApplication app(argc, argv);
+    toolkitmessages::started();
     // The toolkit hands large gradient fills (the scroll bars' grooves) to
     // worker threads, one per processor, started at the first paint. One
     // worker paints the same pixels without starting the others.
