@@ -127,7 +127,8 @@ Outcome replaceThroughTemporaryFile(const QString &path, const QByteArray &conte
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = temporaryName(where.name);
-        fd = ::openat(folder.get(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+        fd = ::openat(folder.get(), temporary.constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
                       exists && S_ISREG(old.st_mode) ? S_IRUSR | S_IWUSR : 0666);
         if (fd < 0 && errno != EEXIST)
             return Outcome::FolderRefused;

@@ -17,8 +17,9 @@
 // temporary folder's lock even when one of them found no runtime folder (the
 // toolkit may create it later) or another one. A lock file that cannot be
 // used (a missing or read-only folder, a folder, a link, another user's file
-// or a file with a second name in its place) is passed over; when none can be used the program starts
-// anyway: better a second copy than no program at all.
+// or a file with a second name in its place) is passed over; when none can
+// be used the program starts anyway: better a second copy than no program at
+// all.
 class SingleInstance
 {
 public:

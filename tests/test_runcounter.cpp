@@ -468,10 +468,11 @@ private slots:
 
         QVERIFY(S_ISLNK(modeOf(path)));
         QCOMPARE(QFileInfo(path).symLinkTarget(), target);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{"ji.txt"});
-        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 dangling ? QStringList() : QStringList{"file"});
+        const auto entries = [](const QTemporaryDir &dir) {
+            return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        QCOMPARE(entries(folder), QStringList{"ji.txt"});
+        QCOMPARE(entries(elsewhere), dangling ? QStringList() : QStringList{"file"});
         if (!dangling) {
             struct stat after{};
             QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
@@ -497,8 +498,9 @@ private slots:
         for (const QString &name : kept.mid(1, 5))
             writeAll(folder.filePath(name), "35\r\n");
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("ji.txt.Folder")));
-        writeAll(elsewhere.filePath(QStringLiteral("file")), "7\r\n");
-        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("file")), folder.filePath(QStringLiteral("ji.txt.Linked"))));
+        const QString linked = elsewhere.filePath(QStringLiteral("file"));
+        writeAll(linked, "7\r\n");
+        QVERIFY(QFile::link(linked, folder.filePath(QStringLiteral("ji.txt.Linked"))));
         QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("ji.txt.Fifoxx"))).constData(), 0600), 0);
         if (::geteuid() == 0) {
             kept << QStringLiteral("ji.txt.Nobody");
@@ -516,7 +518,7 @@ private slots:
         kept.sort();
         QCOMPARE(entries, kept);
         QCOMPARE(readAll(counter), QByteArray("35\r\n"));
-        QCOMPARE(readAll(elsewhere.filePath(QStringLiteral("file"))), QByteArray("7\r\n"));
+        QCOMPARE(readAll(linked), QByteArray("7\r\n"));
     }
 
     void timeFormat_data()
