@@ -7,10 +7,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace runcounter {
 
@@ -28,9 +29,10 @@ constexpr double kLargestCount = 9007199254740992.0;
 
 constexpr int kSignificantDigits = 15;
 
-// The count in plain decimal digits, never with an exponent: at most 15
-// significant digits, a full stop and the fraction only when there is one.
-// From 1e15 on no fraction fits in those digits, so the count is whole.
+// The count in plain decimal digits, never with an exponent: the whole part
+// with all its digits, then a full stop and the fraction only when there is
+// one, cut to 15 significant digits in all. From 1e15 on no fraction fits in
+// those digits, so the count is whole.
 QString countText(double count)
 {
     const double kept = std::min(count, kLargestCount); // also takes infinity
@@ -53,11 +55,12 @@ bool writeCount(const QString &path, const QString &count)
 
 // The first line of the counter file, or nothing when it cannot be read:
 // no permission, or something other than a regular file in its place (a
-// FIFO or a folder), which is never waited on.
+// FIFO or a folder, which is never waited on, or a symbolic link, which is
+// never followed).
 std::optional<QString> readFirstLine(const QString &path)
 {
     QFile file;
-    if (!openRegularFile(file, path, QIODevice::ReadOnly))
+    if (!openRegularFile(file, path, QIODevice::ReadOnly, FinalLink::Refused))
         return std::nullopt;
     const QByteArray start = file.read(kLongestLineRead);
     if (file.error() != QFileDevice::NoError)
@@ -91,10 +94,19 @@ QString nextCount(const QString &item)
     return countText(current + 1.0);
 }
 
-QString advance(const QString &programFolder)
+namespace {
+
+// Whether nothing at all holds the counter's name: a dangling link is
+// something, and is not replaced by a new counter.
+bool isMissing(const QString &path)
 {
-    const QString path = QDir(programFolder).filePath(kFileName);
-    if (!QFileInfo::exists(path)) {
+    struct stat status{};
+    return ::lstat(QFile::encodeName(path).constData(), &status) != 0;
+}
+
+QString advanceIn(const QString &path)
+{
+    if (isMissing(path)) {
         // A new counter starts at 30; the count after it is what the file is
         // created with, whether or not the folder takes it.
         const QString count = nextCount(QStringLiteral("30"));
@@ -104,11 +116,25 @@ QString advance(const QString &programFolder)
     const std::optional<QString> line = readFirstLine(path);
     if (!line) {
         // A counter that cannot be read counts as empty text, but is left
-        // as it is: writing over it would lose the count it still holds.
+        // as it is: writing over it would lose the count it still holds, and
+        // writing through a link would write a file that is not the
+        // counter, maybe another user's.
         return nextCount(QString());
     }
     const QString count = nextCount(firstItem(*line));
     writeCount(path, count);
+    return count;
+}
+
+} // namespace
+
+QString advance(const QString &programFolder)
+{
+    const QString path = QDir(programFolder).filePath(kFileName);
+    const QString count = advanceIn(path);
+    // An earlier exit cut short between the temporary file's creation and
+    // its rename left that file behind.
+    removeLeftoverTemporaryFiles(path);
     return count;
 }
 

@@ -15,8 +15,10 @@ namespace runcounter {
 // The count is written through a temporary file renamed over ji.txt, or in
 // place where the folder takes no new file but ji.txt can be written; when
 // neither can be done the count is not kept. A ji.txt that cannot be read
-// (no permission, or a FIFO or a folder in its place, never waited on) counts
-// as empty text and is left exactly as it is.
+// (no permission, or a FIFO or a folder in its place, never waited on, or a
+// symbolic link, dangling or not, never followed) counts as empty text and is
+// left exactly as it is. Temporary files that an earlier exit cut short left
+// beside ji.txt are removed.
 QString advance(const QString &programFolder);
 
 // The first item of a line as the counter reads it: leading blanks skipped,
@@ -26,8 +28,10 @@ QString firstItem(const QString &line);
 
 // The count that follows the text of an item: the item's number plus one,
 // 101 for a negative number. Written in plain decimal digits, never with an
-// exponent: at most 15 significant digits, a full stop and a fraction only
-// when there is one (a count of 1e15 or more is whole, rounded to it).
+// exponent: a whole count with all its digits, up to the 16 of 2^53; a
+// fraction only when there is one, after a full stop, cut so that the count
+// keeps at most 15 significant digits in all (a count of 1e15 or more is
+// whole, rounded to it).
 //
 // The count stops at 9007199254740992 (2^53), the last number up to which
 // every whole number is exact in a double: a larger number in the file (a

@@ -1,7 +1,5 @@
 #include "platform/programfolder.h"
 
-#include <QFile>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,9 +42,6 @@ ProgramFolder ProgramFolder::ofExecutable(const QByteArray &executablePath)
     const int fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return {};
-    const QString text = QFile::decodeName(folder);
-    if (QFile::encodeName(text) == folder)
-        return ProgramFolder(fd, text);
     return ProgramFolder(fd, QStringLiteral("/proc/self/fd/%1").arg(fd));
 }
 

@@ -7,11 +7,12 @@
 // bitmaps and its run counter are found. It is taken from the executable's
 // own path as bytes, so any name the file system allows works, UTF-8 or not.
 //
-// A text (QString) cannot hold every name of bytes, and files beside the
-// program are reached through texts (path() + "/wwbb11.dat"). So the folder
-// is kept open for as long as this object lives, and a folder whose name
-// does not survive the trip through a text is reached through that open
-// descriptor, as /proc/self/fd/N.
+// The folder is kept open for as long as this object lives, and files beside
+// the program are always reached through that open descriptor, as
+// /proc/self/fd/N: a text (QString) that every file path is joined to
+// (path() + "/wwbb11.dat"), whatever bytes the folder's own name holds, and
+// one that still leads to the folder when it is moved or renamed while the
+// program runs.
 class ProgramFolder
 {
 public:
@@ -30,9 +31,8 @@ public:
     bool isFound() const { return m_fd >= 0; }
 
     // A path for the folder that files beside the program can be joined to
-    // with "/": the folder's own path, or /proc/self/fd/N. Empty when the
-    // folder was not found: never the file system's root nor the current
-    // folder.
+    // with "/": /proc/self/fd/N, N the open descriptor. Empty when the folder
+    // was not found: never the file system's root nor the current folder.
     QString path() const;
 
 private:

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode)
+bool openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode, FinalLink link)
 {
     if (file.isOpen())
         file.close();
@@ -12,7 +12,7 @@ bool openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode)
     // O_NONBLOCK keeps the open itself from waiting for a FIFO's other end;
     // it is cleared again once the file is known to be regular.
     const int flags = (writing ? (mode.testFlag(QIODevice::ReadOnly) ? O_RDWR : O_WRONLY) : O_RDONLY)
-                      | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+                      | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (link == FinalLink::Refused ? O_NOFOLLOW : 0);
     const int fd = ::open(QFile::encodeName(path).constData(), flags);
     if (fd < 0)
         return false;

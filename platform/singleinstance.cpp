@@ -80,10 +80,13 @@ SingleInstance::Outcome SingleInstance::tryLock(const QByteArray &path)
                           S_IRUSR | S_IWUSR);
     if (fd < 0)
         return Outcome::Unusable;
-    // Only a regular file of this user is trusted: in a shared folder another
-    // user could otherwise hold the lock and keep the program from starting.
+    // Only a regular file of this user with no other name is trusted: in a
+    // shared folder another user could otherwise hold the lock and keep the
+    // program from starting, either on a file of their own or, through a
+    // hard link they made, on one of this user's files under another name.
     struct stat status{};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
+        || status.st_nlink != 1) {
         ::close(fd);
         return Outcome::Unusable;
     }

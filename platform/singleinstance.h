@@ -16,9 +16,10 @@
 // Every lock file that can be used is locked, so two copies meet at the
 // temporary folder's lock even when one of them found no runtime folder (the
 // toolkit may create it later) or another one. A lock file that cannot be
-// used (a missing or read-only folder, a folder or another user's file in
-// its place) is passed over; when none can be used the program starts
-// anyway: better a second copy than no program at all.
+// used (a missing or read-only folder, a folder, a link, another user's file
+// or a file with a second name in its place) is passed over; when none can
+// be used the program starts anyway: better a second copy than no program at
+// all.
 class SingleInstance
 {
 public:

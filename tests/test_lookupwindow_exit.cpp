@@ -1,10 +1,13 @@
 // Closing the main window: the dictionary closes, the run counter advances,
 // the exit page opens when the count calls for it, and the process ends.
 #include "common/siteaddresses.h"
+#include "platform/terminationsignals.h"
 #include "support/lookupwindowfixture.h"
 
 #include <QFile>
 #include <QLabel>
+
+#include <csignal>
 
 namespace {
 
@@ -62,7 +65,29 @@ private slots:
         QCOMPARE(f.processEndings(), 1);
     }
 
-    // The hidden link shows the "/dh" page and opens it when clicked.
+    // SIGTERM, wired as the program wires it, runs the exit of the close
+    // button: the count moves on and the page rule applies. (The program's
+    // own process is ended by signals in the start-up tests.)
+    void terminationSignalClosesTheWindow()
+    {
+        LookupWindowFixture f(smallDictionary());
+        QFile counter(f.folder() + QStringLiteral("/ji.txt"));
+        QVERIFY(counter.open(QIODevice::WriteOnly));
+        counter.write("34\r\n");
+        counter.close();
+        f.setTimeOfDay(QStringLiteral("14:03:27"));
+        const TerminationSignals endRequests;
+        QObject::connect(&endRequests, &TerminationSignals::received, &f.window(), &QWidget::close);
+
+        QCOMPARE(::raise(SIGTERM), 0);
+
+        QTRY_COMPARE(f.processEndings(), 1);
+        QVERIFY(!f.window().isVisible());
+        QCOMPARE(readAll(counter.fileName()), QByteArray("35\r\n"));
+        QCOMPARE(f.links().addresses, QList<QString>{siteaddresses::homePage()});
+    }
+
+    // The hidden link carries the "/dh" page and opens it when clicked.
     void hiddenLink()
     {
         LookupWindowFixture f(smallDictionary());

@@ -2,6 +2,7 @@
 // files beside the program reached through it whatever the folder's name.
 #include "lookup/codedictionary.h"
 #include "lookup/picturestep.h"
+#include "lookup/rootpicture.h"
 #include "lookup/runcounter.h"
 #include "platform/codepage936.h"
 #include "platform/picturereader.h"
@@ -28,6 +29,19 @@ bool existsAt(const QByteArray &path)
 {
     struct stat status{};
     return ::lstat(path.constData(), &status) == 0;
+}
+
+bool sameFile(const QByteArray &one, const QByteArray &other)
+{
+    struct stat first{}, second{};
+    return ::stat(one.constData(), &first) == 0 && ::stat(other.constData(), &second) == 0
+           && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+QByteArray contentOf(const QByteArray &path)
+{
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Removes a folder and all it holds by bytes: the toolkit cannot name what
@@ -77,8 +91,7 @@ private slots:
         QVERIFY(programFolder.isFound());
         const QString path = programFolder.path();
         QVERIFY(!path.isEmpty());
-        if (QFile::encodeName(QFile::decodeName(folder)) == folder)
-            QCOMPARE(path, QFile::decodeName(folder));
+        QVERIFY(sameFile(QFile::encodeName(path), folder));
 
         fixture::writeDictionary(path, {fixture::record(QStringLiteral("啊")), fixture::record(QStringLiteral("字"))});
         QVERIFY(QDir(path).mkdir(QStringLiteral("bmp")));
@@ -147,7 +160,44 @@ private slots:
     {
         const ProgramFolder programFolder = ProgramFolder::ofThisProcess();
         QVERIFY(programFolder.isFound());
-        QCOMPARE(programFolder.path(), QCoreApplication::applicationDirPath());
+        QVERIFY(sameFile(QFile::encodeName(programFolder.path()),
+                         QFile::encodeName(QCoreApplication::applicationDirPath())));
+    }
+
+    // The folder moved or renamed while the program runs: lookups still show
+    // their pictures, and the exit keeps the count in the folder where it
+    // now is.
+    void renamedDuringTheRun()
+    {
+        QTemporaryDir root;
+        const QByteArray before = QFile::encodeName(root.path()) + "/\xe4\xba\x94\xe7\xac\x94"; // 五笔
+        const QByteArray after = QFile::encodeName(root.path()) + "/moved";
+        QCOMPARE(::mkdir(before.constData(), 0700), 0);
+        const ProgramFolder programFolder = ProgramFolder::ofExecutable(before + "/lorvane");
+        const QString path = programFolder.path();
+        fixture::writeDictionary(path, {fixture::record(QStringLiteral("字"), "pbf", "pb", "p")});
+        QVERIFY(QDir(path).mkdir(QStringLiteral("bmp")));
+        QVERIFY(cellbitmap::image().save(path + QStringLiteral("/bmp/字.bmp"), "BMP"));
+
+        RecordingLinkOpener links;
+        LookupWindowServices services;
+        services.programFolder = path;
+        services.linkOpener = &links;
+        services.timeOfDay = [] { return QStringLiteral("12:00:07"); };
+        services.endProcess = [] {};
+        LookupWindow window(services);
+        window.show();
+        QCOMPARE(::rename(before.constData(), after.constData()), 0);
+
+        auto *queryField = window.findChild<QLineEdit *>(QStringLiteral("Text23"));
+        queryField->selectAll();
+        queryField->insert(QStringLiteral("字"));
+        const auto *first = window.findChild<RootPicture *>(QStringLiteral("Picture1_0"));
+        QVERIFY(!first->assignedPicture().isNull());
+        QVERIFY(window.close());
+
+        QCOMPARE(contentOf(after + "/ji.txt"), QByteArray("31\r\n"));
+        QVERIFY(!existsAt(before));
     }
 };
 

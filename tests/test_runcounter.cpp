@@ -442,6 +442,85 @@ private slots:
             QVERIFY(QDir(path).isEmpty());
     }
 
+    // A ji.txt that is a symbolic link is left as it is, whatever it names,
+    // as a counter that cannot be read is: the file it names is neither
+    // written, replaced nor created, whoever it belongs to.
+    void linkLeftAlone_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("link to a file") << false;
+        QTest::newRow("dangling link") << true;
+    }
+    void linkLeftAlone()
+    {
+        QFETCH(bool, dangling);
+        QTemporaryDir folder, elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("file"));
+        struct stat before{};
+        if (!dangling) {
+            writeAll(target, "34\r\n");
+            QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
+        }
+        const QString path = folder.filePath(QStringLiteral("ji.txt"));
+        QVERIFY(QFile::link(target, path));
+
+        const QString count = runcounter::advance(folder.path());
+
+        QVERIFY(S_ISLNK(modeOf(path)));
+        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+        const auto entries = [](const QTemporaryDir &dir) {
+            return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        QCOMPARE(entries(folder), QStringList{"ji.txt"});
+        QCOMPARE(entries(elsewhere), dangling ? QStringList() : QStringList{"file"});
+        if (!dangling) {
+            struct stat after{};
+            QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(readAll(target), QByteArray("34\r\n"));
+        }
+        QCOMPARE(count, QStringLiteral("1"));
+    }
+
+    // A run killed between the temporary file's creation and its rename
+    // leaves it beside the counter; the next exit removes it. Only what the
+    // rewrite itself makes goes: a regular file of this user, named ji.txt,
+    // a full stop and six letters.
+    void leftoversRemoved()
+    {
+        QTemporaryDir folder, elsewhere;
+        const QString counter = folder.filePath(QStringLiteral("ji.txt"));
+        writeAll(counter, "34\r\n");
+        for (const char *name : {"ji.txt.AbCdEf", "ji.txt.zzzzzz"})
+            writeAll(folder.filePath(QLatin1String(name)), "35\r\n");
+        QStringList kept{"ji.txt", "ji.txt.AbCdE1", "ji.txt.AbCdEfg", "ji.txt.AbCdE", "ji.txt-AbCdEf",
+                         "wwbb11.dat.AbCdEf", "ji.txt.Folder", "ji.txt.Linked", "ji.txt.Fifoxx"};
+        for (const QString &name : kept.mid(1, 5))
+            writeAll(folder.filePath(name), "35\r\n");
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("ji.txt.Folder")));
+        const QString linked = elsewhere.filePath(QStringLiteral("file"));
+        writeAll(linked, "7\r\n");
+        QVERIFY(QFile::link(linked, folder.filePath(QStringLiteral("ji.txt.Linked"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("ji.txt.Fifoxx"))).constData(), 0600), 0);
+        if (::geteuid() == 0) {
+            kept << QStringLiteral("ji.txt.Nobody");
+            writeAll(folder.filePath(QStringLiteral("ji.txt.Nobody")), "35\r\n");
+            QCOMPARE(::chown(QFile::encodeName(folder.filePath(QStringLiteral("ji.txt.Nobody"))).constData(), 65534,
+                             65534),
+                     0);
+        }
+
+        QCOMPARE(runcounter::advance(folder.path()), QStringLiteral("35"));
+
+        QStringList entries
+            = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        entries.sort();
+        kept.sort();
+        QCOMPARE(entries, kept);
+        QCOMPARE(readAll(counter), QByteArray("35\r\n"));
+        QCOMPARE(readAll(linked), QByteArray("7\r\n"));
+    }
+
     void timeFormat_data()
     {
         QTest::addColumn<QString>("format");

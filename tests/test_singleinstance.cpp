@@ -10,7 +10,13 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -132,6 +138,89 @@ private slots:
         if (QFileInfo(lockPath).isFile() && !QFileInfo(lockPath).isSymLink())
             QCOMPARE(contentOf(lockPath), before);
         QVERIFY(!QFileInfo::exists(linkTarget));
+    }
+
+    // A lock file that is another name of a file (a hard link another user
+    // made to a file of this user's) is passed over: whoever holds the file
+    // under its other name cannot keep the program from starting. The lock in
+    // the runtime folder still keeps a second copy out.
+    void hardLinkedLockPassedOver_data()
+    {
+        QTest::addColumn<bool>("byAnotherUser");
+        QTest::newRow("held under its other name") << false;
+        QTest::newRow("linked and held by another user") << true;
+    }
+    void hardLinkedLockPassedOver()
+    {
+        QFETCH(bool, byAnotherUser);
+        if (byAnotherUser && ::geteuid() != 0)
+            QSKIP("only root can run a process as another user here");
+        QTemporaryDir runtime, shared, elsewhere;
+        // A shared temporary folder, and a file of this user's that others may
+        // write, as the link rules require of a link made by another user.
+        QCOMPARE(::chmod(bytesOf(shared.path()).constData(), 01777), 0);
+        QCOMPARE(::chmod(bytesOf(elsewhere.path()).constData(), 0755), 0);
+        const QByteArray target = bytesOf(elsewhere.filePath(QStringLiteral("file")));
+        const int made = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        QVERIFY(made >= 0);
+        ::fchmod(made, 0666);
+        ::close(made);
+        const QByteArrayList paths{bytesOf(runtime.filePath(QStringLiteral("lorvane.lock"))),
+                                   bytesOf(shared.filePath(QStringLiteral("lorvane-0.lock")))};
+
+        // The holder links the file to the shared lock's name and holds a lock
+        // on it through its other name until the pipe is closed.
+        int ready[2], release[2];
+        QCOMPARE(::pipe2(ready, O_CLOEXEC), 0);
+        QCOMPARE(::pipe2(release, O_CLOEXEC), 0);
+        const pid_t holder = ::fork();
+        QVERIFY(holder >= 0);
+        if (holder == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            if (byAnotherUser) {
+                const gid_t none[1] = {65534};
+                if (::setgroups(1, none) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(2);
+            }
+            const int fd = ::open(target.constData(), O_RDONLY | O_CLOEXEC);
+            if (::link(target.constData(), paths[1].constData()) != 0 || fd < 0
+                || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                ::_exit(3);
+            char byte = 'r';
+            if (::write(ready[1], &byte, 1) != 1)
+                ::_exit(4);
+            ::read(release[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        char byte = 0;
+        const bool holding = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+
+        std::optional<bool> started;
+        QByteArrayList held;
+        bool secondRefused = false;
+        if (holding) {
+            SingleInstance first(paths);
+            started = first.acquire();
+            held = first.heldLocks();
+            secondRefused = !SingleInstance(paths).acquire();
+        }
+        ::close(release[1]);
+        int status = 0;
+        ::waitpid(holder, &status, 0);
+        if (!holding && byAnotherUser && WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            QSKIP("this process cannot run a child as nobody");
+        QVERIFY2(holding, qPrintable(QStringLiteral("the holder failed with status %1").arg(status)));
+        QVERIFY(*started);
+        QCOMPARE(held, paths.mid(0, 1));
+        QVERIFY(secondRefused);
+        // The file behind the link is left as it was.
+        struct stat targetStatus{};
+        QCOMPARE(::stat(target.constData(), &targetStatus), 0);
+        QCOMPARE(targetStatus.st_size, off_t(0));
     }
 
     // Without a usable place for any lock the program starts all the same.

@@ -1,12 +1,19 @@
-// The program as a process: one copy per user.
+// The program as a process: one copy per user, its end by a signal, its
+// start without a display, and what it says on standard error.
+#include "platform/toolkitmessages.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
@@ -35,6 +42,16 @@ QProcessEnvironment environmentFor(const QTemporaryDir &runtime)
     environment.insert(QStringLiteral("TMPDIR"), runtime.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
+}
+
+// Whether an X server listens for display :number on this machine.
+bool displayIsServed(int number)
+{
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+    if (QFileInfo::exists(socket))
+        return true;
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    return sockets.open(QIODevice::ReadOnly) && sockets.readAll().contains(QFile::encodeName(socket) + '\n');
 }
 
 } // namespace
@@ -182,6 +199,119 @@ private slots:
         for (const QByteArray &path : {dictionary, program})
             ::unlink(path.constData());
         ::rmdir(folder.constData());
+    }
+
+    // A logout or a shutdown (SIGTERM) or a lost session (SIGHUP) ends the
+    // program through its usual exit: the count moves on, in the folder
+    // where the program now is, and the process ends normally.
+    void endedBySignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("folderRenamed");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGTERM, folder renamed while running") << int(SIGTERM) << true;
+    }
+    void endedBySignal()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, folderRenamed);
+        QTemporaryDir runtime, root;
+        const QString folder = root.filePath(QStringLiteral("program"));
+        const QString moved = root.filePath(QStringLiteral("moved"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString built = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lorvane"));
+        if (!QFile::copy(built, folder + QStringLiteral("/lorvane")))
+            QSKIP("the program is not built");
+        QFile counter(folder + QStringLiteral("/ji.txt"));
+        QVERIFY(counter.open(QIODevice::WriteOnly));
+        counter.write("30\r\n");
+        counter.close();
+
+        QProcess run;
+        run.setProcessEnvironment(environmentFor(runtime));
+        run.start(folder + QStringLiteral("/lorvane"), {});
+        QVERIFY(run.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + QStringLiteral("/wwbb11.dat")), 10000);
+        if (folderRenamed)
+            QVERIFY(QDir().rename(folder, moved));
+        ::kill(pid_t(run.processId()), signal);
+        QVERIFY(run.waitForFinished(10000));
+
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QFile kept((folderRenamed ? moved : folder) + QStringLiteral("/ji.txt"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("31\r\n"));
+        QCOMPARE(run.readAllStandardError(), QByteArray());
+    }
+
+    // Without a display to show the window on, the program ends at once with
+    // status 1 and one line on standard error that says why; nothing of the
+    // program folder is touched.
+    void withoutADisplay_data()
+    {
+        QTest::addColumn<QString>("display"); // empty: not set
+        QTest::newRow("DISPLAY not set") << QString();
+        int free = 90;
+        while (free < 1000 && displayIsServed(free))
+            ++free;
+        QTest::newRow("display nobody serves") << QStringLiteral(":%1").arg(free);
+    }
+    void withoutADisplay()
+    {
+        QFETCH(QString, display);
+        QTemporaryDir runtime, folder;
+        const QString program = copyProgram(folder);
+        if (program.isEmpty())
+            QSKIP("the program is not built");
+        QProcessEnvironment environment = environmentFor(runtime);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start(program, {});
+        QVERIFY(run.waitForFinished(10000));
+
+        const QByteArray errors = run.readAllStandardError();
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 1);
+        const QList<QByteArray> lines = errors.trimmed().split('\n');
+        QVERIFY2(lines.last().startsWith("lorvane: cannot start: no display could be opened ("), errors.constData());
+        QCOMPARE(errors.count("lorvane:"), 1);
+        QCOMPARE(run.readAllStandardOutput(), QByteArray());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"lorvane"});
+    }
+
+    // The toolkit's critical messages reach standard error; its debug, info
+    // and warning messages stay silent.
+    void toolkitMessages()
+    {
+        QTemporaryFile captured;
+        QVERIFY(captured.open());
+        std::fflush(stderr);
+        const int savedError = ::dup(STDERR_FILENO);
+        QVERIFY(savedError >= 0);
+        ::dup2(captured.handle(), STDERR_FILENO);
+        const QtMessageHandler previous = toolkitmessages::install();
+        toolkitmessages::started();
+        qDebug("a debug message");
+        qInfo("an info message");
+        qWarning("a warning");
+        qCWarning(QLoggingCategory("qt.qpa.xcb")) << "a platform warning";
+        qCritical("a critical message");
+        qInstallMessageHandler(previous);
+        std::fflush(stderr);
+        ::dup2(savedError, STDERR_FILENO);
+        ::close(savedError);
+        QFile written(captured.fileName());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("a critical message\n"));
     }
 
     // Even when the folder for the single-instance lock is open to others,
