@@ -6,6 +6,7 @@
 #include "lookup/rootpicture.h"
 #include "lookup/siteaddresses.h"
 #include "lookup/twips.h"
+#include "platform/boundedlineedit.h"
 #include "platform/picturereader.h"
 #include "platform/clickablelabel.h"
 #include "platform/labelsizing.h"
@@ -29,7 +30,7 @@ namespace {
 // Where the unseen controls are parked: right of the 614-pixel client area.
 constexpr int kParkedLeft = 10650; // twips
 
-// The most text the query box and the pinyin picker take. The rules read
+// The most characters a box the user types into takes. The rules read
 // one character of the query box at a time and at most six of the picker,
 // but a pasted sentence stays there to be clicked through character by
 // character. The toolkit lays a line out again at every repaint, caret
@@ -126,7 +127,7 @@ void LookupWindow::createVisibleControls()
 
     m_queryBox = named(new ClickableLineEdit(this), "Text5");
     m_queryBox->setFont(small);
-    m_queryBox->setMaxLength(kLongestTypedText);
+    m_queryBox->setCharacterLimit(kLongestTypedText);
     m_queryBox->setGeometry(twipsRect(1020, 112, 2985, 300));
 
     m_queryPrompt = sizedLabel(this, "Label15", QStringLiteral("<= 输入查询汉字"), 4170, 165, small);
@@ -136,7 +137,7 @@ void LookupWindow::createVisibleControls()
     m_pinyinPicker->setFont(small);
     m_pinyinPicker->setGeometry(twipsRect(300, 690, 1455, 4140));
     m_pinyinPicker->setText(QStringLiteral("输入拼音"));
-    m_pinyinPicker->lineEdit()->setMaxLength(kLongestTypedText);
+    m_pinyinPicker->lineEdit()->setCharacterLimit(kLongestTypedText);
 
     m_strokePrompt = sizedLabel(this, "Label22", QStringLiteral("鼠标选择笔画输入："), 2190, 720, small);
     setColours(m_strokePrompt, palette().color(QPalette::ButtonText));
@@ -151,7 +152,8 @@ void LookupWindow::createVisibleControls()
     QCompleter unused;
     for (int i = 0; i < 5; ++i) {
         auto *picker = named(new QComboBox(this), pickerNames[i]);
-        auto *field = new QLineEdit(picker);
+        auto *field = new BoundedLineEdit(picker);
+        field->setCharacterLimit(kLongestTypedText);
         field->setPalette(picker->palette());
         field->setCompleter(&unused);
         picker->setLineEdit(field);
