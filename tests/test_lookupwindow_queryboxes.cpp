@@ -49,6 +49,17 @@ QAction *menuAction(QLineEdit *box, const char *name)
     return action;
 }
 
+// Tab from the query box: the focus goes unseen into the candidate list,
+// which is returned (none if it went elsewhere).
+ListBox *tabIntoTheList(LookupWindowFixture &f)
+{
+    auto *query = f.child<QLineEdit>("Text5");
+    query->setFocus();
+    QTest::keyClick(query, Qt::Key_Tab);
+    auto *list = f.child<ListBox>("List1");
+    return QApplication::focusWidget() == list ? list : nullptr;
+}
+
 QPoint queryBoxPoint(QLineEdit *box, int pos)
 {
     const int saved = box->cursorPosition();
@@ -384,11 +395,8 @@ private slots:
     {
         LookupWindowFixture f(smallDictionary());
         f.window().writeCandidateBox(QStringLiteral("字 爸 "));
-        auto *query = f.child<QLineEdit>("Text5");
-        query->setFocus();
-        QTest::keyClick(query, Qt::Key_Tab);
-        auto *list = f.child<ListBox>("List1");
-        QCOMPARE(QApplication::focusWidget(), list);
+        ListBox *list = tabIntoTheList(f);
+        QVERIFY(list);
         QVERIFY(f.labelText("Label4").isEmpty());
 
         QTest::keyClick(list, Qt::Key_Down);
@@ -399,6 +407,41 @@ private slots:
         QCOMPARE(f.labelText("Label4"), QStringLiteral("爸"));
         QTest::keyClick(list, Qt::Key_Up);
         QCOMPARE(f.labelText("Label4"), QStringLiteral("字"));
+    }
+
+    // The unseen list answers each key as a classic list box does, with no
+    // row chosen (after a refill) and with one chosen.
+    void candidateListKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("shown");
+        using K = QList<int>;
+        QTest::newRow("End, none chosen") << K{Qt::Key_End} << "左";
+        QTest::newRow("Home, none chosen") << K{Qt::Key_Home} << "字";
+        QTest::newRow("Down, none chosen") << K{Qt::Key_Down} << "字";
+        QTest::newRow("Up, none chosen") << K{Qt::Key_Up} << "字";
+        QTest::newRow("Right, none chosen") << K{Qt::Key_Right} << "字";
+        QTest::newRow("PageDown, none chosen: the last row shown") << K{Qt::Key_PageDown} << "左";
+        QTest::newRow("PageUp, none chosen") << K{Qt::Key_PageUp} << "字";
+        QTest::newRow("End, then Home") << K{Qt::Key_End, Qt::Key_Home} << "字";
+        QTest::newRow("End, then Up") << K{Qt::Key_End, Qt::Key_Up} << "爸";
+        QTest::newRow("Down past the end") << K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
+                                           << "左";
+        QTest::newRow("Right and Left move as Down and Up")
+            << K{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << "啊";
+        QTest::newRow("PageUp from the last row") << K{Qt::Key_End, Qt::Key_PageUp} << "字";
+    }
+    void candidateListKeys()
+    {
+        QFETCH(QList<int>, keys);
+        LookupWindowFixture f(smallDictionary());
+        f.window().writeCandidateBox(QStringLiteral("字 啊 爸 左 "));
+        ListBox *list = tabIntoTheList(f);
+        QVERIFY(list);
+        for (const int key : keys)
+            QTest::keyClick(list, Qt::Key(key));
+        QTEST(f.labelText("Label4"), "shown");
+        QTEST(f.labelText("Label3"), "shown");
     }
 
     void singleByteCandidateIsNotTaken()

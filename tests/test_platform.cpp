@@ -377,6 +377,85 @@ private slots:
         QTest::keySequence(&box, QKeySequence::Undo);
         QCOMPARE(box.text(), QStringLiteral("set"));
     }
+
+    // The keys of a list box, by their rule and through the widget.
+    void listBoxKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("firstShown");
+        QTest::addColumn<int>("row"); // 20 rows, 5 in view
+        const auto K = [](ListKey key) { return int(key); };
+        QTest::newRow("Up, none") << K(ListKey::Up) << -1 << 0 << 0;
+        QTest::newRow("Down, none") << K(ListKey::Down) << -1 << 0 << 0;
+        QTest::newRow("Home, none") << K(ListKey::Home) << -1 << 0 << 0;
+        QTest::newRow("End, none") << K(ListKey::End) << -1 << 0 << 19;
+        QTest::newRow("PageDown, none") << K(ListKey::PageDown) << -1 << 0 << 4;
+        QTest::newRow("PageUp, none") << K(ListKey::PageUp) << -1 << 0 << 0;
+        QTest::newRow("Up") << K(ListKey::Up) << 7 << 3 << 6;
+        QTest::newRow("Up at the top") << K(ListKey::Up) << 0 << 0 << 0;
+        QTest::newRow("Down") << K(ListKey::Down) << 7 << 3 << 8;
+        QTest::newRow("Down at the bottom") << K(ListKey::Down) << 19 << 15 << 19;
+        QTest::newRow("Home") << K(ListKey::Home) << 7 << 3 << 0;
+        QTest::newRow("End") << K(ListKey::End) << 7 << 3 << 19;
+        QTest::newRow("PageDown inside the view") << K(ListKey::PageDown) << 4 << 3 << 7;
+        QTest::newRow("PageDown at the view's bottom") << K(ListKey::PageDown) << 7 << 3 << 11;
+        QTest::newRow("PageDown near the end") << K(ListKey::PageDown) << 18 << 14 << 19;
+        QTest::newRow("PageUp inside the view") << K(ListKey::PageUp) << 7 << 5 << 5;
+        QTest::newRow("PageUp at the view's top") << K(ListKey::PageUp) << 5 << 5 << 1;
+        QTest::newRow("PageUp near the start") << K(ListKey::PageUp) << 2 << 2 << 0;
+    }
+    void listBoxKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, chosen);
+        QFETCH(int, firstShown);
+        QTEST(rowAfterKey(ListKey(key), chosen, 20, firstShown, 5), "row");
+    }
+
+    void listBoxKeyRules()
+    {
+        QCOMPARE(rowAfterKey(ListKey::End, -1, 0, 0, 5), -1);
+        QCOMPARE(rowAfterKey(ListKey::PageDown, -1, 3, 0, 5), 2); // the view is longer than the list
+        QCOMPARE(rowAfterKey(ListKey::PageDown, 0, 20, 0, 1), 1); // one row in view: a page is one row
+    }
+
+    void listBoxKeysThroughTheWidget()
+    {
+        ListBox list;
+        QStringList rows;
+        for (int i = 0; i < 40; ++i)
+            rows.append(QString::number(i));
+        list.replaceRows(rows);
+        list.resize(80, 100);
+        list.show();
+        list.setFocus();
+        QCoreApplication::processEvents();
+        const int shown = list.viewport()->height() / list.sizeHintForRow(0);
+        QVERIFY(shown > 2 && shown < 40);
+        QSignalSpy chosen(&list, &QListWidget::currentRowChanged);
+
+        QTest::keyClick(&list, Qt::Key_End);
+        QCOMPARE(list.currentRow(), 39);
+        QTest::keyClick(&list, Qt::Key_PageUp);
+        QCOMPARE(list.currentRow(), 40 - shown);
+        QTest::keyClick(&list, Qt::Key_PageUp);
+        QCOMPARE(list.currentRow(), 40 - shown - (shown - 1));
+        QTest::keyClick(&list, Qt::Key_Home);
+        QTest::keyClick(&list, Qt::Key_PageDown);
+        QCOMPARE(list.currentRow(), shown - 1);
+        QTest::keyClick(&list, Qt::Key_Right);
+        QCOMPARE(list.currentRow(), shown);
+        QTest::keyClick(&list, Qt::Key_Left);
+        QTest::keyClick(&list, Qt::Key_Left);
+        QCOMPARE(list.currentRow(), shown - 2);
+        QCOMPARE(chosen.count(), 8);
+        QCOMPARE(list.selectedItems(), QList<QListWidgetItem *>{list.item(shown - 2)});
+
+        list.replaceRows(rows.mid(0, 3));
+        QTest::keyClick(&list, Qt::Key_End);
+        QCOMPARE(list.currentRow(), 2);
+    }
 };
 
 QTEST_MAIN(PlatformTest)
