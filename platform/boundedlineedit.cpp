@@ -69,8 +69,7 @@ void BoundedLineEdit::asUserAction(Action &&action)
 BoundedLineEdit::BoundedLineEdit(QWidget *parent) : QLineEdit(parent)
 {
     // Made here, not before the members it reads: taking a child is an event.
-    m_limit = new Limit(*this);
-    setValidator(m_limit);
+    setValidator(new Limit(*this));
     // Until told otherwise, as many characters as the toolkit's 32767 units
     // hold whatever they are.
     setCharacterLimit(32767 / 2);

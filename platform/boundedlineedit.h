@@ -25,7 +25,6 @@ public:
     explicit BoundedLineEdit(QWidget *parent = nullptr);
 
     void setCharacterLimit(int characters);
-    int characterLimit() const { return m_characterLimit; }
 
     bool canUndoLastEdit() const;
     void undoLastEdit();
@@ -58,7 +57,6 @@ private:
     QMenu *createClassicContextMenu();
 
     int m_characterLimit = 0;
-    Limit *m_limit = nullptr;
     // The box as the last user action left it: the state before the next edit.
     State m_settled;
     std::optional<State> m_undo;
