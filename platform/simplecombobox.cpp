@@ -1,12 +1,13 @@
 #include "platform/simplecombobox.h"
 
+#include "platform/boundedlineedit.h"
+
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 
 SimpleComboBox::SimpleComboBox(QWidget *parent)
-    : QWidget(parent), m_edit(new QLineEdit(this)), m_list(new QListWidget(this))
+    : QWidget(parent), m_edit(new BoundedLineEdit(this)), m_list(new QListWidget(this))
 {
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

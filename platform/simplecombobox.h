@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QLineEdit;
+class BoundedLineEdit;
 class QListWidget;
 
 // A simple combo box: an edit field over a list that is always open. The
@@ -24,7 +24,7 @@ public:
     int count() const;
     QString itemText(int index) const;
 
-    QLineEdit *lineEdit() const { return m_edit; }
+    BoundedLineEdit *lineEdit() const { return m_edit; }
     QListWidget *list() const { return m_list; }
 
 signals:
@@ -40,6 +40,6 @@ protected:
 private:
     void choose(int row);
 
-    QLineEdit *m_edit;
+    BoundedLineEdit *m_edit;
     QListWidget *m_list;
 };

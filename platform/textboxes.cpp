@@ -5,13 +5,13 @@
 
 void ClickableLineEdit::mousePressEvent(QMouseEvent *event)
 {
-    QLineEdit::mousePressEvent(event);
+    BoundedLineEdit::mousePressEvent(event);
     m_pressed = event->button() == Qt::LeftButton;
 }
 
 void ClickableLineEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    QLineEdit::mouseReleaseEvent(event);
+    BoundedLineEdit::mouseReleaseEvent(event);
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
@@ -20,7 +20,7 @@ void ClickableLineEdit::mouseReleaseEvent(QMouseEvent *event)
 
 void ClickableLineEdit::keyReleaseEvent(QKeyEvent *event)
 {
-    QLineEdit::keyReleaseEvent(event);
+    BoundedLineEdit::keyReleaseEvent(event);
     if (!event->isAutoRepeat())
         emit keyReleased();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLineEdit>
+#include "platform/boundedlineedit.h"
+
 #include <QPlainTextEdit>
 
 // Text boxes that report a click (a mouse press and release inside the box,
@@ -8,11 +9,11 @@
 // of any key while they have the focus. Auto-repeat releases are not keys
 // released: a held key is released once.
 
-class ClickableLineEdit : public QLineEdit
+class ClickableLineEdit : public BoundedLineEdit
 {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    using BoundedLineEdit::BoundedLineEdit;
 
 signals:
     void clicked();

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,6 +201,50 @@ private slots:
         QTEST(t.candidates(), "candidates");
         QTEST(t.pinyinLine(), "pinyinLine");
         QTEST(t.shownCharacter(), "shown");
+    }
+
+    // Every picker keeps at most 1024 characters and never half of one, and
+    // undoes one edit; the toolkit keeps no history of the pastes.
+    void pickersAreBoundByCharacters()
+    {
+        FinderWindow t;
+        const QString wide = QString::fromUcs4(U"\U00020000");
+        QList<QWidget *> pickers = {t.pinyinPicker()};
+        for (int n = 1; n <= 5; ++n)
+            pickers.append(t.strokePicker(n));
+        for (QWidget *picker : pickers) {
+            picker->setFocus();
+            QWidget *focused = QApplication::focusWidget();
+            QLineEdit *field = picker->findChild<QLineEdit *>();
+            QVERIFY(focused == picker || focused == field);
+            field->selectAll();
+            QGuiApplication::clipboard()->setText(QString(1 << 20, u'a'));
+            QTest::keySequence(focused, QKeySequence::Paste);
+            QCOMPARE(field->text(), QString(1024, u'a'));
+            field->selectAll();
+            QGuiApplication::clipboard()->setText(QString(1023, u'a') + wide + "b");
+            QTest::keySequence(focused, QKeySequence::Paste);
+            QCOMPARE(field->text(), QString(1023, u'a') + wide);
+            QVERIFY(!field->isUndoAvailable());
+            QTest::keySequence(focused, QKeySequence::Undo);
+            QCOMPARE(field->text(), QString(1024, u'a'));
+        }
+    }
+
+    // Undo in the pinyin picker is an edit like any other: the syllable
+    // before it is searched again.
+    void undoInThePinyinPicker()
+    {
+        FinderWindow t;
+        t.typeSyllable(QStringLiteral("zha"));
+        QCOMPARE(t.candidates(), QStringLiteral("扎 "));
+        QLineEdit *edit = t.pinyinPicker()->lineEdit();
+        QTest::keySequence(edit, QKeySequence::Undo);
+        QCOMPARE(edit->text(), QStringLiteral("zh"));
+        QCOMPARE(t.candidates(), QString());
+        QTest::keySequence(edit, QKeySequence::Undo);
+        QCOMPARE(edit->text(), QStringLiteral("zha"));
+        QCOMPARE(t.candidates(), QStringLiteral("扎 "));
     }
 
     void choosingASyllableFocusesTheFirstCandidate()

@@ -6,9 +6,13 @@
 #include "support/fixturetables.h"
 #include "support/lookupwindowfixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTextCursor>
 
 namespace {
@@ -22,14 +26,51 @@ QPoint candidateBoxPoint(LockedTextBox *box, int pos)
     return box->cursorRect(cursor).center() + QPoint(1, 0);
 }
 
-// Tables in which the syllables a to d list the candidates the tests work
-// with; e lists nothing.
+// A character outside the basic plane: two UTF-16 units.
+const QString kWide = QString::fromUcs4(U"\U00020000");
+
+void paste(QLineEdit *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(box, QKeySequence::Paste);
+}
+
+// Opens the box's context menu and chooses the named command when it is
+// enabled; returns the command, or none when the menu does not offer it.
+QAction *menuAction(QLineEdit *box, const char *name)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return nullptr;
+    QAction *action = menu->findChild<QAction *>(QLatin1String(name));
+    if (action && action->isEnabled())
+        action->trigger();
+    menu->close();
+    return action;
+}
+
+// Tab from the query box: the focus goes unseen into the candidate list,
+// which is returned (none if it went elsewhere).
+ListBox *tabIntoTheList(LookupWindowFixture &f)
+{
+    auto *query = f.child<QLineEdit>("Text5");
+    query->setFocus();
+    QTest::keyClick(query, Qt::Key_Tab);
+    auto *list = f.child<ListBox>("List1");
+    return QApplication::focusWidget() == list ? list : nullptr;
+}
+
+// Tables in which the syllables a to d and ai list the candidates the tests
+// work with; e lists nothing.
 TableTexts candidateTables()
 {
     TableTexts tables;
     tables.pinyin[0] = fixturetables::pinyinTable({{u"字", u"a"}, {u"啊", u"a"}, {u"字", u"b"}, {u"爸", u"b"},
                                                     {u"字", u"c"}, {u"啊", u"c"}, {u"爸", u"c"}, {u"1", u"d"},
-                                                    {u"2", u"d"}});
+                                                    {u"2", u"d"}, {u"字", u"ai"}, {u"啊", u"ai"}, {u"爸", u"ai"},
+                                                    {u"左", u"ai"}});
     for (int k = 1; k < TableTexts::kCount; ++k)
         tables.pinyin[k] = fixturetables::pinyinTable({});
     return tables;
@@ -117,6 +158,130 @@ private slots:
         auto *picker = f.child<QWidget>("Combo6")->findChild<QLineEdit *>();
         picker->insert(QString(1 << 20, QChar(u'a')));
         QCOMPARE(picker->text().size(), 1024);
+    }
+
+    // The query box keeps at most 1024 characters, however many UTF-16
+    // units they take, and never keeps half a character.
+    void queryBoxIsBoundByCharacters_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength"); // 0: the caret at selectionStart
+        QTest::addColumn<QString>("pasted");      // empty: types "b" instead
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caret");
+        const QString full(1024, u'a');
+        QTest::newRow("a paste cut behind a wide character")
+            << QString() << 0 << 0 << QString(1023, u'a') + kWide + "b" << QString(1023, u'a') + kWide << 1025;
+        QTest::newRow("typing at the bound") << full << 1024 << 0 << QString() << full << 1024;
+        QTest::newRow("a paste into the middle at the bound") << full << 10 << 0 << "xyz" << full << 10;
+        QTest::newRow("a paste that fits in part, in the middle")
+            << QString(1020, u'a') << 5 << 0 << "字" + kWide + "bcd"
+            << QString(5, u'a') + "字" + kWide + "bc" + QString(1015, u'a') << 10;
+        QTest::newRow("replacing a selection")
+            << QString(1022, u'a') + "字字" << 1022 << 2 << kWide + "bc" + kWide << QString(1022, u'a') + kWide + "b"
+            << 1025;
+        QTest::newRow("a wide character where one unit is left")
+            << QString(1023, u'a') << 1023 << 0 << kWide + kWide << QString(1023, u'a') + kWide << 1025;
+    }
+    void queryBoxIsBoundByCharacters()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, pasted);
+        LookupWindowFixture f(smallDictionary());
+        auto *box = f.child<QLineEdit>("Text5");
+        box->setFocus();
+        box->insert(before);
+        box->setSelection(selectionStart, selectionLength);
+        if (pasted.isEmpty())
+            typeText(box, QStringLiteral("b"));
+        else
+            paste(box, pasted);
+        QTEST(box->text(), "after");
+        QTEST(box->cursorPosition(), "caret");
+    }
+
+    // A paste of which nothing fits is no change: the box reports none, so
+    // nothing is looked up.
+    void aPasteThatDoesNotFitChangesNothing()
+    {
+        LookupWindowFixture f(smallDictionary());
+        auto *box = f.child<QLineEdit>("Text5");
+        box->setFocus();
+        box->insert(QStringLiteral("字") + QString(1023, u'a'));
+        // A syllable in the search key shows whether the query box wrote it.
+        listCandidates(f, QStringLiteral("a"));
+        QCOMPARE(f.holderText("Text2bh"), QStringLiteral("a     "));
+        QGuiApplication::clipboard()->setText(QStringLiteral("爸"));
+        QVERIFY(menuAction(box, "edit-paste")); // no key is released
+        QCOMPARE(box->text().size(), 1024);
+        QCOMPARE(f.holderText("Text2bh"), QStringLiteral("a     "));
+    }
+
+    // The box undoes one edit, as a classic text box does: Undo swaps the
+    // text back to what it was before the last edit, and undoing again
+    // redoes it. The toolkit keeps no history of its own, so memory stays
+    // flat however often the user pastes.
+    void undoIsOneLevel()
+    {
+        LookupWindowFixture f(smallDictionary());
+        auto *box = f.child<QLineEdit>("Text5");
+        box->setFocus();
+        const int pastes = 200;
+        for (int i = 0; i < pastes; ++i) {
+            paste(box, QStringLiteral("左字"));
+            QVERIFY(!box->isUndoAvailable());
+            QVERIFY(!box->isRedoAvailable());
+        }
+        const QString expected = QStringLiteral("左字").repeated(pastes);
+        const QString beforeLast = QStringLiteral("左字").repeated(pastes - 1);
+        QCOMPARE(box->text(), expected);
+
+        QTest::keySequence(box, QKeySequence::Undo);
+        QCOMPARE(box->text(), beforeLast);
+        QCOMPARE(box->cursorPosition(), beforeLast.size());
+        QCOMPARE(f.labelText("Label4"), QStringLiteral("字")); // the key release looked up
+        QTest::keySequence(box, QKeySequence::Undo);
+        QCOMPARE(box->text(), expected);
+        QTest::keySequence(box, QKeySequence::Undo);
+        QCOMPARE(box->text(), beforeLast);
+
+        // Typing is an edit of its own; a selection replaced comes back
+        // selected.
+        box->setSelection(0, 2);
+        typeText(box, QStringLiteral("爸"));
+        QCOMPARE(box->text(), "爸" + beforeLast.mid(2));
+        QTest::keySequence(box, QKeySequence::Undo);
+        QCOMPARE(box->text(), beforeLast);
+        QCOMPARE(box->selectedText(), QStringLiteral("左字"));
+        QVERIFY(!box->isUndoAvailable());
+    }
+
+    // The context menu offers the same one level of Undo, and no Redo.
+    void undoFromTheContextMenu()
+    {
+        LookupWindowFixture f(smallDictionary());
+        auto *box = f.child<QLineEdit>("Text5");
+        box->setFocus();
+        paste(box, QStringLiteral("字"));
+        paste(box, QStringLiteral("爸"));
+        QVERIFY(menuAction(box, "edit-undo"));
+        QCOMPARE(box->text(), QStringLiteral("字"));
+        QCOMPARE(f.labelText("Label4"), QStringLiteral("字"));
+        QVERIFY(menuAction(box, "edit-undo"));
+        QCOMPARE(box->text(), QStringLiteral("字爸"));
+        QVERIFY(!menuAction(box, "edit-redo"));
+        QCOMPARE(box->text(), QStringLiteral("字爸"));
+
+        // A paste from the menu is one edit too.
+        box->setCursorPosition(0);
+        QGuiApplication::clipboard()->setText(QStringLiteral("左"));
+        QVERIFY(menuAction(box, "edit-paste"));
+        QCOMPARE(box->text(), QStringLiteral("左字爸"));
+        QVERIFY(menuAction(box, "edit-undo"));
+        QCOMPARE(box->text(), QStringLiteral("字爸"));
     }
 
     void clickInTheQueryBox()
@@ -274,6 +439,41 @@ private slots:
         QCOMPARE(f.labelText("Label4"), QStringLiteral("爸"));
         QTest::keyClick(list, Qt::Key_Up);
         QCOMPARE(f.labelText("Label4"), QStringLiteral("字"));
+    }
+
+    // The unseen list answers each key as a classic list box does, with no
+    // row chosen (after a refill) and with one chosen.
+    void candidateListKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("shown");
+        using K = QList<int>;
+        QTest::newRow("End, none chosen") << K{Qt::Key_End} << "左";
+        QTest::newRow("Home, none chosen") << K{Qt::Key_Home} << "字";
+        QTest::newRow("Down, none chosen") << K{Qt::Key_Down} << "字";
+        QTest::newRow("Up, none chosen") << K{Qt::Key_Up} << "字";
+        QTest::newRow("Right, none chosen") << K{Qt::Key_Right} << "字";
+        QTest::newRow("PageDown, none chosen: the last row shown") << K{Qt::Key_PageDown} << "左";
+        QTest::newRow("PageUp, none chosen") << K{Qt::Key_PageUp} << "字";
+        QTest::newRow("End, then Home") << K{Qt::Key_End, Qt::Key_Home} << "字";
+        QTest::newRow("End, then Up") << K{Qt::Key_End, Qt::Key_Up} << "爸";
+        QTest::newRow("Down past the end") << K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
+                                           << "左";
+        QTest::newRow("Right and Left move as Down and Up")
+            << K{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << "啊";
+        QTest::newRow("PageUp from the last row") << K{Qt::Key_End, Qt::Key_PageUp} << "字";
+    }
+    void candidateListKeys()
+    {
+        QFETCH(QList<int>, keys);
+        LookupWindowFixture f(smallDictionary(), true, candidateTables());
+        listCandidates(f, QStringLiteral("ai")); // 字 啊 爸 左
+        ListBox *list = tabIntoTheList(f);
+        QVERIFY(list);
+        for (const int key : keys)
+            QTest::keyClick(list, Qt::Key(key));
+        QTEST(f.labelText("Label4"), "shown");
+        QTEST(f.labelText("Label3"), "shown");
     }
 
     void singleByteCandidateIsNotTaken()

@@ -1,11 +1,37 @@
+#include "platform/boundedlineedit.h"
+#include "platform/characterlimit.h"
 #include "platform/codepage936.h"
 #include "platform/leadingnumber.h"
 #include "platform/listbox.h"
 #include "platform/windowplacement.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+// A character outside the basic plane: two UTF-16 units, one character.
+const QString kWide = QString::fromUcs4(U"\U00020000");
+const QString kOtherWide = QString::fromUcs4(U"\U00020001");
+
+void paste(QWidget *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(box, QKeySequence::Paste);
+}
+
+void commit(QWidget *box, const QString &committed, const QString &preedit = QString())
+{
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(committed);
+    QApplication::sendEvent(box, &event);
+}
+
+} // namespace
 
 class PlatformTest : public QObject
 {
@@ -195,6 +221,193 @@ private slots:
         QCOMPARE(list.currentRow(), -1);
         QVERIFY(list.selectedItems().isEmpty());
         QCOMPARE(rowChanges.count(), 0);
+    }
+
+    void characterCount()
+    {
+        QCOMPARE(characterlimit::characterCount(QString()), 0);
+        QCOMPARE(characterlimit::characterCount(QStringLiteral("a字") + kWide), 3);
+        QCOMPARE(characterlimit::characterCount(QString(QChar(0xD840)) + "a" + QChar(0xDC00)), 3);
+    }
+
+    // One edit cut to the limit: what was put in loses its tail, in whole
+    // characters, and the caret stays behind what is kept.
+    void limitEdit_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("keptCaret");
+        QTest::newRow("fits") << "ab" << "abc" << 3 << 3 << "abc" << 3;
+        QTest::newRow("cut behind a wide character") << "" << "aaa" + kWide + "b" << 6 << 4 << "aaa" + kWide << 5;
+        QTest::newRow("a wide character is not split") << "aaa" << "aaa" + kWide << 5 << 3 << "aaa" << 3;
+        QTest::newRow("put in the middle") << "abcd" << "abXYZcd" << 5 << 5 << "abXcd" << 3;
+        QTest::newRow("over a selection") << "abcd" << "aXYZWd" << 5 << 4 << "aXYd" << 3;
+        QTest::newRow("text like its neighbours") << "ab" << "abcb" << 3 << 3 << "abb" << 2;
+        QTest::newRow("the caret moved away after") << "ab" << "aXYb" << 0 << 3 << "aXb" << 2;
+        QTest::newRow("a wide character replaced by one like it")
+            << "a" + kWide << "a" + kOtherWide + "b" << 4 << 1 << "a" << 1;
+        QTest::newRow("over the limit before") << "abc" << "abcdef" << 6 << 2 << "ab" << 2;
+    }
+    void limitEdit()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, caret);
+        QFETCH(int, limit);
+        const characterlimit::LimitedText limited = characterlimit::limitEdit(before, after, caret, limit);
+        QTEST(limited.text, "kept");
+        QTEST(int(limited.caret), "keptCaret");
+    }
+
+    // Every way in is bound; an edit of which nothing fits is no change.
+    void boundedLineEditTakesWholeCharacters()
+    {
+        BoundedLineEdit box;
+        box.setCharacterLimit(4);
+        box.show();
+        box.setFocus();
+        QSignalSpy changes(&box, &QLineEdit::textChanged);
+        QSignalSpy edits(&box, &QLineEdit::textEdited);
+
+        paste(&box, "ab" + kWide + "cd");
+        QCOMPARE(box.text(), "ab" + kWide + "c");
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(edits.count(), 1);
+        QCOMPARE(edits.first().first().toString(), box.text());
+
+        QTest::keyClick(&box, Qt::Key_X); // at the limit
+        paste(&box, QStringLiteral("y"));
+        commit(&box, QStringLiteral("字"));
+        QCOMPARE(box.text(), "ab" + kWide + "c");
+        QCOMPARE(changes.count(), 1);
+
+        box.setSelection(1, 4); // b, the wide character, c
+        commit(&box, kOtherWide + "字xyz");
+        QCOMPARE(box.text(), "a" + kOtherWide + "字x");
+        QCOMPARE(box.cursorPosition(), 5);
+    }
+
+    void boundedLineEditUndoesOneEdit()
+    {
+        BoundedLineEdit box;
+        box.setCharacterLimit(200);
+        box.show();
+        box.setFocus();
+        for (int i = 0; i < 50; ++i)
+            paste(&box, QStringLiteral("ab"));
+        QVERIFY(!box.isUndoAvailable()); // the toolkit keeps no history
+        box.selectAll();
+        paste(&box, box.text()); // no change, but an edit to the toolkit
+        QVERIFY(!box.isUndoAvailable());
+        QVERIFY(box.canUndoLastEdit());
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        const QString edited = box.text();
+        QSignalSpy edits(&box, &QLineEdit::textEdited);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keySequence(&box, QKeySequence::Undo);
+            QCOMPARE(box.text(), i % 2 == 0 ? edited + "b" : edited);
+        }
+        QCOMPARE(edits.count(), 3);
+
+        // An edit made by an input method is one edit too; while it
+        // composes, the toolkit's history waits, so that the composition is
+        // left alone.
+        box.end(false);
+        commit(&box, QStringLiteral("字"), QStringLiteral("zi"));
+        QVERIFY(box.isUndoAvailable());
+        commit(&box, QStringLiteral("子"));
+        QVERIFY(!box.isUndoAvailable());
+        QCOMPARE(box.text(), edited + "b字子");
+        box.undoLastEdit();
+        QCOMPARE(box.text(), edited + "b字");
+
+        // Text set by the program leaves nothing to undo.
+        box.setText(QStringLiteral("set"));
+        QVERIFY(!box.canUndoLastEdit());
+        QTest::keySequence(&box, QKeySequence::Undo);
+        QCOMPARE(box.text(), QStringLiteral("set"));
+    }
+
+    // The keys of a list box, by their rule and through the widget.
+    void listBoxKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("firstShown");
+        QTest::addColumn<int>("row"); // 20 rows, 5 in view
+        const auto K = [](ListKey key) { return int(key); };
+        QTest::newRow("Up, none") << K(ListKey::Up) << -1 << 0 << 0;
+        QTest::newRow("Down, none") << K(ListKey::Down) << -1 << 0 << 0;
+        QTest::newRow("Home, none") << K(ListKey::Home) << -1 << 0 << 0;
+        QTest::newRow("End, none") << K(ListKey::End) << -1 << 0 << 19;
+        QTest::newRow("PageDown, none") << K(ListKey::PageDown) << -1 << 0 << 4;
+        QTest::newRow("PageUp, none") << K(ListKey::PageUp) << -1 << 0 << 0;
+        QTest::newRow("Up") << K(ListKey::Up) << 7 << 3 << 6;
+        QTest::newRow("Up at the top") << K(ListKey::Up) << 0 << 0 << 0;
+        QTest::newRow("Down") << K(ListKey::Down) << 7 << 3 << 8;
+        QTest::newRow("Down at the bottom") << K(ListKey::Down) << 19 << 15 << 19;
+        QTest::newRow("Home") << K(ListKey::Home) << 7 << 3 << 0;
+        QTest::newRow("End") << K(ListKey::End) << 7 << 3 << 19;
+        QTest::newRow("PageDown inside the view") << K(ListKey::PageDown) << 4 << 3 << 7;
+        QTest::newRow("PageDown at the view's bottom") << K(ListKey::PageDown) << 7 << 3 << 11;
+        QTest::newRow("PageDown near the end") << K(ListKey::PageDown) << 18 << 14 << 19;
+        QTest::newRow("PageUp inside the view") << K(ListKey::PageUp) << 7 << 5 << 5;
+        QTest::newRow("PageUp at the view's top") << K(ListKey::PageUp) << 5 << 5 << 1;
+        QTest::newRow("PageUp near the start") << K(ListKey::PageUp) << 2 << 2 << 0;
+    }
+    void listBoxKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, chosen);
+        QFETCH(int, firstShown);
+        QTEST(rowAfterKey(ListKey(key), chosen, 20, firstShown, 5), "row");
+    }
+
+    void listBoxKeyRules()
+    {
+        QCOMPARE(rowAfterKey(ListKey::End, -1, 0, 0, 5), -1);
+        QCOMPARE(rowAfterKey(ListKey::PageDown, -1, 3, 0, 5), 2); // the view is longer than the list
+        QCOMPARE(rowAfterKey(ListKey::PageDown, 0, 20, 0, 1), 1); // one row in view: a page is one row
+    }
+
+    void listBoxKeysThroughTheWidget()
+    {
+        ListBox list;
+        QStringList rows;
+        for (int i = 0; i < 40; ++i)
+            rows.append(QString::number(i));
+        list.replaceRows(rows);
+        list.resize(80, 100);
+        list.show();
+        list.setFocus();
+        QCoreApplication::processEvents();
+        const int shown = list.viewport()->height() / list.sizeHintForRow(0);
+        QVERIFY(shown > 2 && shown < 40);
+        QSignalSpy chosen(&list, &QListWidget::currentRowChanged);
+
+        QTest::keyClick(&list, Qt::Key_End);
+        QCOMPARE(list.currentRow(), 39);
+        QTest::keyClick(&list, Qt::Key_PageUp);
+        QCOMPARE(list.currentRow(), 40 - shown);
+        QTest::keyClick(&list, Qt::Key_PageUp);
+        QCOMPARE(list.currentRow(), 40 - shown - (shown - 1));
+        QTest::keyClick(&list, Qt::Key_Home);
+        QTest::keyClick(&list, Qt::Key_PageDown);
+        QCOMPARE(list.currentRow(), shown - 1);
+        QTest::keyClick(&list, Qt::Key_Right);
+        QCOMPARE(list.currentRow(), shown);
+        QTest::keyClick(&list, Qt::Key_Left);
+        QTest::keyClick(&list, Qt::Key_Left);
+        QCOMPARE(list.currentRow(), shown - 2);
+        QCOMPARE(chosen.count(), 8);
+        QCOMPARE(list.selectedItems(), QList<QListWidgetItem *>{list.item(shown - 2)});
+
+        list.replaceRows(rows.mid(0, 3));
+        QTest::keyClick(&list, Qt::Key_End);
+        QCOMPARE(list.currentRow(), 2);
     }
 };
 

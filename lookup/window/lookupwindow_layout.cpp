@@ -9,6 +9,7 @@
 #include "common/twips.h"
 #include "lookup/identificationkey.h"
 #include "lookup/rootpicture.h"
+#include "platform/boundedlineedit.h"
 #include "platform/picturereader.h"
 #include "platform/clickablelabel.h"
 #include "platform/labelsizing.h"
@@ -32,7 +33,7 @@ namespace {
 // Where the unseen controls are parked: right of the 614-pixel client area.
 constexpr int kParkedLeft = 10650; // twips
 
-// The most text the query box and the pinyin picker take. The rules read
+// The most characters a box the user types into takes. The rules read
 // one character of the query box at a time and at most six of the picker,
 // but a pasted sentence stays there to be clicked through character by
 // character. The toolkit lays a line out again at every repaint, caret
@@ -133,7 +134,7 @@ void LookupWindow::createVisibleControls()
 
     m_queryBox = named(new ClickableLineEdit(this), "Text5");
     m_queryBox->setFont(small);
-    m_queryBox->setMaxLength(kLongestTypedText);
+    m_queryBox->setCharacterLimit(kLongestTypedText);
     m_queryBox->setGeometry(twipsRect(1020, 112, 2985, 300));
     connect(m_queryBox, &QLineEdit::textChanged, this, &LookupWindow::onQueryBoxChanged);
     connect(m_queryBox, &ClickableLineEdit::clicked, this, [this] { clickInBox(Box::Query); });
@@ -146,7 +147,7 @@ void LookupWindow::createVisibleControls()
     m_pinyinPicker->setFont(small);
     m_pinyinPicker->setGeometry(twipsRect(300, 690, 1455, 4140));
     m_pinyinPicker->setText(QStringLiteral("输入拼音"));
-    m_pinyinPicker->lineEdit()->setMaxLength(kLongestTypedText);
+    m_pinyinPicker->lineEdit()->setCharacterLimit(kLongestTypedText);
     connect(m_pinyinPicker, &SimpleComboBox::edited, this, [this] { searchPickedSyllable(); });
     connect(m_pinyinPicker, &SimpleComboBox::chosen, this, [this] {
         if (searchPickedSyllable())
@@ -166,7 +167,8 @@ void LookupWindow::createVisibleControls()
     QCompleter unused;
     for (int i = 0; i < strokecode::kPickers; ++i) {
         auto *picker = named(new QComboBox(this), pickerNames[i]);
-        auto *field = new QLineEdit(picker);
+        auto *field = new BoundedLineEdit(picker);
+        field->setCharacterLimit(kLongestTypedText);
         field->setPalette(picker->palette());
         field->setCompleter(&unused);
         picker->setLineEdit(field);
