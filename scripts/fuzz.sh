@@ -10,6 +10,7 @@ mkdir -p "$out/corpus"
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fPIC -I. $(pkg-config --cflags Qt6Core))
 clang++ "${flags[@]}" \
   tests/fuzz/fuzz_codedictionary.cpp lookup/codedictionary.cpp lookup/codeline.cpp lookup/coderecord.cpp \
+  lookup/knowncharacters.cpp platform/regularfile.cpp \
   lookup/textpositions.cpp platform/codepage936.cpp \
   $(pkg-config --libs Qt6Core) -o "$out/fuzz_codedictionary"
 # A seed: key 字 and a dictionary of 啊 and 字.
